@@ -1,0 +1,39 @@
+#include "text/Insertion.h"
+
+#include "common/Failure.h"
+#include "text/CharacterCodes.h"
+
+#include <cmath>
+
+namespace qarmel {
+
+std::string_view cutAtCodeZero(std::string_view text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+int resolveCursor(double cursor, std::string_view program)
+{
+    const double rounded = std::nearbyint(cursor);
+    if (!(rounded >= 0))
+        throw Failure("Invalid caret position");
+    if (rounded >= static_cast<double>(program.size()))
+        return static_cast<int>(program.size());
+    const auto pos = static_cast<std::size_t>(rounded);
+    const bool insideLineBreak = pos > 0 && static_cast<Code>(program[pos - 1]) == kLineBreakFirst
+        && static_cast<Code>(program[pos]) == kLineBreakSecond;
+    return static_cast<int>(insideLineBreak ? pos - 1 : pos);
+}
+
+InsertionResult insertText(std::string_view program, double cursor, std::string_view whatever)
+{
+    const int at = resolveCursor(cursor, program);
+    const std::string_view inserted = cutAtCodeZero(whatever);
+    InsertionResult result;
+    result.program.reserve(program.size() + inserted.size());
+    result.program.append(program.substr(0, at)).append(inserted).append(program.substr(at));
+    result.caret = at + static_cast<int>(inserted.size());
+    return result;
+}
+
+} // namespace qarmel

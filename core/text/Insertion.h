@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one rule by which every command adds text to the program: insert at a caret position,
+// replacing nothing, and leave the caret after the inserted text.
+namespace qarmel {
+
+// The text and the one-line fields never hold code 0: everything from the first code 0 on is dropped.
+std::string_view cutAtCodeZero(std::string_view text);
+
+// The caret position a command's position stands for: the nearest whole number, the end of the
+// text when beyond it, and the start of a line break when inside one. Throws Failure when negative.
+int resolveCursor(double cursor, std::string_view program);
+
+struct InsertionResult {
+    std::string program;
+    int caret = 0;
+};
+
+InsertionResult insertText(std::string_view program, double cursor, std::string_view whatever);
+
+// Byte length shown by the character counter: every code counts one, so a line break counts two.
+inline int characterCount(std::string_view program)
+{
+    return static_cast<int>(program.size());
+}
+
+} // namespace qarmel
