@@ -1,0 +1,54 @@
+#include "EditCommands.h"
+
+#include "Clipboard.h"
+#include "ErrorReporting.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "text/DisplayText.h"
+
+EditCommands::EditCommands(ProgramEditor &editor, Clipboard &clipboard, QObject *parent)
+    : QObject(parent), m_editor(editor), m_clipboard(clipboard)
+{
+}
+
+void EditCommands::putOnClipboard(const std::string &program)
+{
+    // Other programs expect ordinary line breaks on the clipboard.
+    QString text = QString::fromStdU16String(qarmel::toDisplay(program));
+    text.replace(QChar(qarmel::kDisplayLineBreak), QLatin1Char('\n'));
+    m_clipboard.setText(text);
+}
+
+void EditCommands::cut()
+{
+    guarded(m_editor.messages(), [&] {
+        putOnClipboard(m_editor.Txt().selectedProgram());
+        m_editor.Txt().removeSelection();
+    });
+}
+
+void EditCommands::copy()
+{
+    guarded(m_editor.messages(), [&] { putOnClipboard(m_editor.Txt().selectedProgram()); });
+}
+
+void EditCommands::paste()
+{
+    guarded(m_editor.messages(), [&] {
+        const qarmel::EncodedText pasted = qarmel::fromDisplay(m_clipboard.text().toStdU16String());
+        const int pastePosition = m_editor.Txt().selectionStart();
+        m_editor.TxtEditor(pasted.program, pastePosition);
+        if (!pasted.leftOut.empty() && m_editor.isStarted())
+            m_editor.reportLeftOut(QString::fromStdU16String(pasted.leftOut));
+    });
+}
+
+void EditCommands::selectAll()
+{
+    guarded(m_editor.messages(), [&] { m_editor.Txt().setSelection(0, m_editor.Txt().programLength()); });
+}
+
+void EditCommands::copyYourCode()
+{
+    guarded(m_editor.messages(), [&] { putOnClipboard(m_editor.Txt().program()); });
+}

@@ -1,0 +1,6 @@
+#include "ErrorReporting.h"
+
+void reportFailure(MessageBoxes &messages, const QString &description)
+{
+    messages.warning(kEditorTitle, description);
+}

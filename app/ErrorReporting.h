@@ -1,0 +1,26 @@
+#pragma once
+
+#include "MessageBoxes.h"
+
+#include <QString>
+
+#include <exception>
+
+// Titles of the editor's message boxes.
+inline const QString kEditorTitle = QStringLiteral("Qarmel TI92+ Editor");
+inline const QString kLeavingTitle = QStringLiteral("Qarmel TI Editor");
+
+// Every failed command ends here: the failure's description in a warning box. What the command
+// did before it failed stays done.
+void reportFailure(MessageBoxes &messages, const QString &description);
+
+// Runs a command under the error trap: a failure skips the rest of the command and is reported.
+template <typename Command>
+void guarded(MessageBoxes &messages, Command &&command)
+{
+    try {
+        command();
+    } catch (const std::exception &failure) {
+        reportFailure(messages, QString::fromUtf8(failure.what()));
+    }
+}

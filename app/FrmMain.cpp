@@ -1,0 +1,250 @@
+#include "FrmMain.h"
+
+#include "EditCommands.h"
+#include "ErrorReporting.h"
+#include "FileStrip.h"
+#include "KeyboardLocks.h"
+#include "LockIndicator.h"
+#include "MainMenu.h"
+#include "PadStackWidget.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "StatusStrip.h"
+#include "app/PadStack.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Qarmel TI Program Editor");
+const QColor kBackground(92, 106, 117);
+constexpr int kCatalogWidth = 220;
+constexpr int kCatalogHeight = 360;
+
+} // namespace
+
+FrmMain::FrmMain(const Platform &platform, QWidget *parent)
+    : QMainWindow(parent),
+      m_platform(platform),
+      m_menu(std::make_unique<MainMenu>(menuBar())),
+      m_txt(new ProgramTextArea),
+      m_fileStrip(new FileStrip),
+      m_statusStrip(new StatusStrip),
+      m_padStack(new PadStackWidget),
+      m_catalogArea(new QWidget),
+      m_characterPadArea(new QWidget),
+      m_editor(new ProgramEditor(*m_txt, *m_fileStrip->TxtFile, *m_fileStrip->TxTFolder, *platform.messages, this)),
+      m_editCommands(new EditCommands(*m_editor, *platform.clipboard, this)),
+      m_timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setCentralWidget(buildCentre());
+    connectMenu();
+    qApp->installEventFilter(this);
+    load();
+}
+
+FrmMain::~FrmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget *FrmMain::buildCentre()
+{
+    auto *centre = new QWidget;
+    centre->setObjectName(QStringLiteral("Centre"));
+    m_txt->setAccessibleName(tr("Program text"));
+    m_txt->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_txt, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu->Edit->popup(m_txt->mapToGlobal(at)); });
+    m_catalogArea->setObjectName(QStringLiteral("Picture5"));
+    m_catalogArea->setFixedSize(kCatalogWidth, kCatalogHeight);
+    m_characterPadArea->setObjectName(QStringLiteral("CharacterPads"));
+    m_fileStrip->setFixedWidth(kCatalogWidth);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_fileStrip);
+    left->addWidget(m_catalogArea);
+    left->addStretch();
+
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(m_txt, 1);
+    middle->addWidget(m_statusStrip);
+
+    auto *grid = new QGridLayout(centre);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setSpacing(8);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(middle, 0, 1);
+    grid->addWidget(m_padStack, 0, 2, Qt::AlignTop);
+    grid->addWidget(m_characterPadArea, 1, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    return centre;
+}
+
+void FrmMain::connectMenu()
+{
+    MainMenu &menu = *m_menu;
+    connect(menu.NewFile, &QAction::triggered, m_editor, &ProgramEditor::newProgram);
+    connect(m_fileStrip->cmdNew, &QToolButton::clicked, m_editor, &ProgramEditor::newProgram);
+    connect(menu.CopyYourCode, &QAction::triggered, m_editCommands, &EditCommands::copyYourCode);
+    connect(menu.ExitMenu, &QAction::triggered, this, &FrmMain::ExitProgram);
+
+    connect(menu.UndoMenu, &QAction::triggered, m_txt, &QPlainTextEdit::undo);
+    connect(menu.RedoMenu, &QAction::triggered, m_txt, &QPlainTextEdit::redo);
+    connect(m_txt, &QPlainTextEdit::undoAvailable, menu.UndoMenu, &QAction::setEnabled);
+    connect(m_txt, &QPlainTextEdit::redoAvailable, menu.RedoMenu, &QAction::setEnabled);
+    menu.UndoMenu->setEnabled(false);
+    menu.RedoMenu->setEnabled(false);
+    connect(menu.CutMenu, &QAction::triggered, m_editCommands, &EditCommands::cut);
+    connect(menu.CopyMenu, &QAction::triggered, m_editCommands, &EditCommands::copy);
+    connect(menu.PasteMenu, &QAction::triggered, m_editCommands, &EditCommands::paste);
+    connect(menu.SelectAllMenu, &QAction::triggered, m_editCommands, &EditCommands::selectAll);
+
+    connect(m_txt->document(), &QTextDocument::contentsChanged, this, &FrmMain::updateCounter);
+    connect(m_txt->document(), &QTextDocument::modificationChanged, this, &FrmMain::updateTitle);
+    connect(m_fileStrip->TxtFile, &QLineEdit::textChanged, this, &FrmMain::updateTitle);
+    connect(m_editor, &ProgramEditor::startedChanged, this, &FrmMain::updateTitle);
+    connect(m_timer1, &QTimer::timeout, this, &FrmMain::tick);
+
+    // Commands whose windows and files are still to come are shown but not offered yet.
+    for (QAction *later : {menu.OpenFile, menu.SaveFile, menu.FindMenu, menu.Character, menu.Remark,
+                           menu.Documentation, menu.Version, menu.Credits, menu.AboutAuthor})
+        later->setEnabled(false);
+    for (const auto &group : {menu.catalogs, menu.keyboardPads, menu.toolbarCommands, menu.customBarCommands})
+        for (QAction *later : group)
+            later->setEnabled(false);
+    m_fileStrip->CmdOpen->setEnabled(false);
+    m_fileStrip->CmdSave->setEnabled(false);
+}
+
+void FrmMain::load()
+{
+    // The clipboard is left alone: it may hold what the user copied in another program.
+    guarded(*m_platform.messages, [&] {
+        m_editor->showWelcome();
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kBackground);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        m_statusStrip->Num->setOn(GetNumKey() == -1);
+        m_statusStrip->Caps->setOn(GetCapsLockKey() == -1);
+        updateCounter();
+        updateTitle();
+    });
+    m_timer1->start(10);
+}
+
+int FrmMain::GetCapsLockKey() const
+{
+    return m_platform.locks->capsLock() ? -1 : 0;
+}
+
+int FrmMain::GetInsertKey() const
+{
+    return m_insertToggle || m_insertHeld ? -1 : 0;
+}
+
+int FrmMain::GetNumKey() const
+{
+    return m_platform.locks->numLock() ? -1 : 0;
+}
+
+void FrmMain::tick()
+{
+    guarded(*m_platform.messages, [&] {
+        m_statusStrip->Caps->setOn(GetCapsLockKey() == -1);
+        m_statusStrip->Insert->setOn(GetInsertKey() == -1);
+        m_statusStrip->Num->setOn(GetNumKey() == -1);
+    });
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editor keeps its own Insert toggle: the platform has none to ask.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert && isActiveWindow()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat())
+            return true;
+        m_insertHeld = event->type() == QEvent::KeyPress;
+        if (m_insertHeld) {
+            m_insertToggle = !m_insertToggle;
+            m_txt->setOverwriteMode(m_insertToggle);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::updateCounter()
+{
+    m_statusStrip->TxtChar->setText(QString::number(m_txt->programLength()));
+}
+
+void FrmMain::updateTitle()
+{
+    if (!m_editor->isStarted()) {
+        setWindowTitle(kCaption);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(m_fileStrip->TxtFile->text() + QStringLiteral("[*] \u2014 ") + kCaption);
+    setWindowModified(m_txt->document()->isModified());
+}
+
+bool FrmMain::save()
+{
+    m_platform.messages->information(kEditorTitle, tr("Saving is not yet available."));
+    return false;
+}
+
+void FrmMain::ExitProgram()
+{
+    if (!m_editor->hasUnsavedChanges()) {
+        endProgram();
+        return;
+    }
+    m_exitAnswer = m_platform.messages->askYesNoCancel(
+        kLeavingTitle, QStringLiteral("Do you want to save your work before you leave?"));
+    switch (m_exitAnswer) {
+    case MessageBoxes::Answer::Yes:
+        if (save())
+            endProgram();
+        break;
+    case MessageBoxes::Answer::No:
+        endProgram();
+        break;
+    case MessageBoxes::Answer::Cancel:
+        break;
+    }
+}
+
+void FrmMain::endProgram()
+{
+    m_ended = true;
+    m_timer1->stop();
+    emit programEnded();
+    close();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_ended)
+        ExitProgram();
+    if (m_ended)
+        event->accept();
+    else
+        event->ignore();
+}

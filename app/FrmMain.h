@@ -1,0 +1,83 @@
+#pragma once
+
+#include "MessageBoxes.h"
+#include "Platform.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class EditCommands;
+class FileStrip;
+class PadStackWidget;
+class ProgramEditor;
+class ProgramTextArea;
+class QTimer;
+class StatusStrip;
+struct MainMenu;
+
+// The main window: the program text in the centre, the file strip and catalogs on the left, the
+// pad stack on the right, the character pads along the bottom, the status strip and the menus.
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmMain(const Platform &platform, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    ProgramEditor &editor() { return *m_editor; }
+    ProgramTextArea &Txt() { return *m_txt; }
+    FileStrip &fileStrip() { return *m_fileStrip; }
+    StatusStrip &statusStrip() { return *m_statusStrip; }
+    PadStackWidget &padStack() { return *m_padStack; }
+    MainMenu &menu() { return *m_menu; }
+    EditCommands &editCommands() { return *m_editCommands; }
+    QWidget &catalogArea() { return *m_catalogArea; }
+    QWidget &characterPadArea() { return *m_characterPadArea; }
+    const Platform &platform() const { return m_platform; }
+
+    // Lock-key queries: -1 when the key is on, 0 when it is off.
+    int GetCapsLockKey() const;
+    int GetInsertKey() const;
+    int GetNumKey() const;
+
+    // Asks whether to save when there is unsaved work, and ends the program unless the user
+    // cancels or the save does not succeed.
+    void ExitProgram();
+    MessageBoxes::Answer ExitAnswer() const { return m_exitAnswer; }
+    bool hasEnded() const { return m_ended; }
+
+signals:
+    // The program is over: the application quits on this.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildCentre();
+    void connectMenu();
+    void load();
+    void tick();
+    void updateCounter();
+    void updateTitle();
+    bool save();
+    void endProgram();
+
+    Platform m_platform;
+    std::unique_ptr<MainMenu> m_menu;
+    ProgramTextArea *m_txt;
+    FileStrip *m_fileStrip;
+    StatusStrip *m_statusStrip;
+    PadStackWidget *m_padStack;
+    QWidget *m_catalogArea;
+    QWidget *m_characterPadArea;
+    ProgramEditor *m_editor;
+    EditCommands *m_editCommands;
+    QTimer *m_timer1;
+    MessageBoxes::Answer m_exitAnswer = MessageBoxes::Answer::Cancel;
+    bool m_insertToggle = false;
+    bool m_insertHeld = false;
+    bool m_ended = false;
+};

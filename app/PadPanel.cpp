@@ -1,0 +1,61 @@
+#include "PadPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+PadPanel::PadPanel(qarmel::Pad pad, const QString &title, QWidget *parent)
+    : QFrame(parent), m_pad(pad), m_title(title), m_body(new QWidget(this))
+{
+    setFixedSize(qarmel::kPadWidth, qarmel::kPadHeight);
+    setObjectName(QStringLiteral("PadPanel"));
+    setAccessibleName(title);
+    setCursor(Qt::PointingHandCursor);
+    m_body->setObjectName(QStringLiteral("PadBody"));
+    m_body->setCursor(Qt::ArrowCursor);
+    m_body->setGeometry(1, kStripHeight, width() - 2, height() - kStripHeight - 1);
+}
+
+QRect PadPanel::closeMarkRect() const
+{
+    return {width() - 22, 5, 16, 16};
+}
+
+void PadPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), QColor(233, 237, 240));
+
+    const QRect strip(0, 0, width(), kStripHeight);
+    QLinearGradient shade(strip.topLeft(), strip.bottomLeft());
+    shade.setColorAt(0, QColor(70, 96, 128));
+    shade.setColorAt(1, QColor(38, 58, 84));
+    painter.fillRect(strip, shade);
+
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::white);
+    painter.drawText(strip.adjusted(10, 0, -30, 0), Qt::AlignVCenter | Qt::AlignLeft, m_title);
+
+    const QRectF mark = QRectF(closeMarkRect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(220, 228, 236), 1.4));
+    painter.drawEllipse(mark);
+    const QRectF cross = mark.adjusted(4, 4, -4, -4);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+
+    painter.setPen(QColor(30, 40, 52));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void PadPanel::mousePressEvent(QMouseEvent *event)
+{
+    // On the Dialog pad a label without action covers the close mark, so a click there does nothing.
+    const bool onDialogCloseMark = m_pad == qarmel::Pad::Dialog && closeMarkRect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && !onDialogCloseMark)
+        emit stripClicked(m_pad);
+    QFrame::mousePressEvent(event);
+}

@@ -1,0 +1,186 @@
+#include "ProgramTextArea.h"
+
+#include "text/DisplayText.h"
+#include "text/Insertion.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace {
+
+QString displayString(std::string_view program)
+{
+    return QString::fromStdU16String(qarmel::toDisplay(program));
+}
+
+qarmel::EncodedText encode(const QString &text)
+{
+    return qarmel::fromDisplay(text.toStdU16String());
+}
+
+} // namespace
+
+ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+std::string ProgramTextArea::program() const
+{
+    return encode(document()->toPlainText()).program;
+}
+
+void ProgramTextArea::setProgram(std::string_view program)
+{
+    setPlainText(displayString(qarmel::cutAtCodeZero(program)));
+}
+
+int ProgramTextArea::programLength() const
+{
+    // Each block separator is one display character but two program characters.
+    const QTextDocument *doc = document();
+    return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+int ProgramTextArea::programPosition(int displayPosition) const
+{
+    return displayPosition + document()->findBlock(displayPosition).blockNumber();
+}
+
+int ProgramTextArea::displayPosition(int programPosition) const
+{
+    // The block holding a program position is the last one whose program start is not after it.
+    const QTextDocument *doc = document();
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        const QTextBlock block = doc->findBlockByNumber(middle);
+        if (block.position() + middle <= programPosition)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const int offset = std::clamp(programPosition - (block.position() + low), 0, block.length() - 1);
+    return block.position() + offset;
+}
+
+int ProgramTextArea::caretPosition() const
+{
+    return programPosition(textCursor().position());
+}
+
+void ProgramTextArea::setCaretPosition(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(displayPosition(position));
+    setTextCursor(cursor);
+}
+
+int ProgramTextArea::selectionStart() const
+{
+    return programPosition(textCursor().selectionStart());
+}
+
+int ProgramTextArea::selectionLength() const
+{
+    return programPosition(textCursor().selectionEnd()) - selectionStart();
+}
+
+void ProgramTextArea::setSelection(int start, int length)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(displayPosition(start));
+    cursor.setPosition(displayPosition(start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+std::string ProgramTextArea::selectedProgram() const
+{
+    return encode(textCursor().selection().toPlainText()).program;
+}
+
+void ProgramTextArea::removeSelection()
+{
+    textCursor().removeSelectedText();
+}
+
+void ProgramTextArea::insertProgram(int position, std::string_view text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(displayPosition(position));
+    cursor.insertText(displayString(text));
+    setTextCursor(cursor);
+}
+
+bool ProgramTextArea::event(QEvent *event)
+{
+    // Shortcut keys belong to the menus even here: Ctrl+X, Ctrl+C and Ctrl+V run the editor's own
+    // commands, and a Ctrl+letter or function key a later menu claims must not be eaten first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = (key->modifiers() & Qt::ControlModifier)
+            || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+        if (menuKey) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void ProgramTextArea::keyPressEvent(QKeyEvent *event)
+{
+    // Select All is a menu command without a shortcut; Ctrl+A is kept free for the menus.
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->ignore();
+        return;
+    }
+    const QString text = event->text();
+    const bool typesCharacters = !text.isEmpty() && text.at(0).isPrint();
+    if (typesCharacters && !encode(text).leftOut.empty()) {
+        insertTyped(text);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ProgramTextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() || encode(event->commitString()).leftOut.empty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString commit = event->commitString();
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&withoutCommit);
+    insertTyped(commit);
+}
+
+bool ProgramTextArea::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void ProgramTextArea::insertFromMimeData(const QMimeData *source)
+{
+    insertTyped(source->text());
+}
+
+void ProgramTextArea::insertTyped(const QString &text)
+{
+    const qarmel::EncodedText encoded = encode(text);
+    if (!encoded.program.empty())
+        textCursor().insertText(displayString(encoded.program));
+    ensureCursorVisible();
+    if (!encoded.leftOut.empty())
+        emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
+}

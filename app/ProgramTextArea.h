@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+
+// The program text area. It speaks the calculator's terms: the text is calculator codes, one byte
+// each, with "\r\n" line breaks, and every position counts a line break as two. On screen each
+// code is its Unicode look-alike and each line break a paragraph break.
+class ProgramTextArea : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ProgramTextArea(QWidget *parent = nullptr);
+
+    std::string program() const;
+    // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
+    void setProgram(std::string_view program);
+    int programLength() const;
+
+    int caretPosition() const;
+    // Moves the caret and cancels any selection.
+    void setCaretPosition(int position);
+    int selectionStart() const;
+    int selectionLength() const;
+    void setSelection(int start, int length);
+    std::string selectedProgram() const;
+    void removeSelection();
+
+    // Inserts at a resolved program position as one undo step and leaves the caret after it.
+    void insertProgram(int position, std::string_view text);
+
+    int displayPosition(int programPosition) const;
+    int programPosition(int displayPosition) const;
+
+signals:
+    // Typed or dropped characters that have no calculator code, each once; the rest was inserted.
+    void charactersLeftOut(const QString &characters);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+
+private:
+    // Inserts user text at the cursor, replacing its selection as typing does, without the
+    // characters that have no code.
+    void insertTyped(const QString &text);
+};

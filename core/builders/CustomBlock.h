@@ -1,0 +1,13 @@
+#pragma once
+
+#include "builders/MenuTree.h"
+
+#include <string>
+
+// A calculator custom menu followed by the command that switches it on.
+namespace qarmel {
+
+// Items below items are left out.
+std::string customBlock(const MenuTree &tree);
+
+} // namespace qarmel

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what building, running and testing the editor need on Debian 12 (run as root).
+set -e
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends \
+    cmake g++ ninja-build pkg-config git \
+    qt6-base-dev libgtest-dev libbenchmark-dev libfluidsynth-dev timgm6mb-soundfont \
+    fonts-dejavu-core xvfb xauth xdg-utils > /dev/null

@@ -1,0 +1,298 @@
+#include "EditCommands.h"
+#include "FakePlatform.h"
+#include "FrmMain.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "StatusStrip.h"
+#include "FileStrip.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace std::string_literals;
+
+// The program text area, the insertion operation and the edit commands, driven through the window.
+class TestEditor : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FrmMain> window;
+
+    ProgramEditor &editor() { return window->editor(); }
+    ProgramTextArea &txt() { return window->Txt(); }
+    QString counter() { return window->statusStrip().TxtChar->text(); }
+
+    void startWith(const std::string &program)
+    {
+        editor().newProgram();
+        txt().setProgram(program);
+    }
+
+private slots:
+    void init()
+    {
+        fake = std::make_unique<FakePlatform>();
+        window = std::make_unique<FrmMain>(fake->platform());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        fake.reset();
+    }
+
+    void welcomeStateRefusesInsertion()
+    {
+        const std::string welcome = txt().program();
+        QVERIFY(!txt().isEnabled());
+        QCOMPARE(counter(), QString::number(welcome.size()));
+        editor().insertCommand("if  Then", 3);
+        QCOMPARE(txt().program(), welcome);
+        QCOMPARE(counter(), QString::number(welcome.size()));
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].kind, QString("information"));
+        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].text,
+                 QString("You've to click on New program Icon first or Select New Program from the file menu"));
+    }
+
+    void newProgramStartsTheTemplateEveryTime()
+    {
+        for (int run = 0; run < 2; ++run) {
+            editor().newProgram();
+            QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+            QCOMPARE(counter(), QString("19"));
+            QCOMPARE(txt().caretPosition(), 10);
+            QCOMPARE(window->fileStrip().TxtFile->text(), QString("Prog1"));
+            QCOMPARE(window->fileStrip().TxTFolder->text(), QString("main"));
+            QVERIFY(txt().isEnabled());
+            QVERIFY(txt().hasFocus());
+            txt().insertProgram(0, "junk");
+            window->fileStrip().TxtFile->setText("other");
+        }
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void insertionKeepsTheSelectedText_data()
+    {
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("selection") << 1 << 1 << QByteArray("aXbc") << 2;
+        QTest::newRow("caret only") << 3 << 0 << QByteArray("abcX") << 4;
+        QTest::newRow("all selected") << 0 << 3 << QByteArray("Xabc") << 1;
+    }
+
+    void insertionKeepsTheSelectedText()
+    {
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, caret);
+        startWith("abc");
+        txt().setSelection(selStart, selLength);
+        editor().insertCommand("X");
+        QCOMPARE(txt().program(), expected.toStdString());
+        QCOMPARE(txt().caretPosition(), caret);
+        QCOMPARE(txt().selectionLength(), 0);
+    }
+
+    void insertionPatternPlacesTheCaretByOffset()
+    {
+        startWith("()\r\nprgm\r\n\r\nendprgm");
+        txt().setCaretPosition(10);
+        editor().insertCommand("if  Then", 3);
+        QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
+        QCOMPARE(txt().caretPosition(), 13);
+        QCOMPARE(editor().SavedSelStart(), 10.0);
+        QCOMPARE(counter(), QString("27"));
+    }
+
+    void txtEditorEdges_data()
+    {
+        QTest::addColumn<double>("cursor");
+        QTest::addColumn<QByteArray>("whatever");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("past the end") << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
+        QTest::newRow("empty text moves the caret") << 1.0 << QByteArray() << QByteArray("ab\r\nc") << 1;
+        QTest::newRow("code 0 cuts") << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
+        QTest::newRow("after the line break") << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
+        QTest::newRow("inside the line break") << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
+    }
+
+    void txtEditorEdges()
+    {
+        QFETCH(double, cursor);
+        QFETCH(QByteArray, whatever);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, caret);
+        startWith("ab\r\nc");
+        editor().TxtEditor(whatever.toStdString(), cursor);
+        QCOMPARE(txt().program(), expected.toStdString());
+        QCOMPARE(txt().caretPosition(), caret);
+        QCOMPARE(counter(), QString::number(expected.size()));
+    }
+
+    void negativePositionIsReported()
+    {
+        startWith("abc");
+        editor().TxtEditor("X", -5);
+        QCOMPARE(txt().program(), "abc"s);
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
+        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+    }
+
+    void calculatorCharactersShowAsLookAlikes()
+    {
+        startWith("5\x16x\r\n\xA9 note");
+        QCOMPARE(txt().toPlainText(), QString::fromUtf8("5→x\n© note"));
+        QCOMPARE(txt().programLength(), 11);
+    }
+
+    void typedCharactersWithoutCodeAreLeftOut()
+    {
+        editor().newProgram();
+        for (const QString &typed : {QString("a"), QString::fromUtf8("€"), QString("b")}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+            QApplication::sendEvent(&txt(), &press);
+        }
+        QCOMPARE(txt().program(), "()\r\nprgm\r\nab\r\nendprgm"s);
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QVERIFY(fake->messages.shown[0].text.contains(QString::fromUtf8("€")));
+    }
+
+    void typingEnterMakesALineBreakOfTwo()
+    {
+        editor().newProgram();
+        QTest::keyClicks(&txt(), "x");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QCOMPARE(txt().program(), "()\r\nprgm\r\nx\r\n\r\nendprgm"s);
+        QCOMPARE(txt().caretPosition(), 13);
+        QCOMPARE(counter(), QString("22"));
+    }
+
+    void cutTakesTheSelection()
+    {
+        startWith("abc");
+        txt().setSelection(1, 1);
+        window->editCommands().cut();
+        QCOMPARE(txt().program(), "ac"s);
+        QCOMPARE(txt().caretPosition(), 1);
+        QCOMPARE(fake->clipboard.contents, QString("b"));
+    }
+
+    void pasteInsertsBeforeTheSelection()
+    {
+        startWith("abc");
+        fake->clipboard.contents = "XY";
+        txt().setSelection(1, 1);
+        QTest::keyClick(&txt(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(txt().program(), "aXYbc"s);
+        QCOMPARE(txt().caretPosition(), 3);
+    }
+
+    void pasteConvertsLineBreaksAndLeavesOutUnknownCharacters()
+    {
+        startWith("");
+        fake->clipboard.contents = QString::fromUtf8("a→b\nc€");
+        window->editCommands().paste();
+        QCOMPARE(txt().program(), "a\x16" "b\r\nc"s);
+        QCOMPARE(fake->messages.shown.size(), 1);
+    }
+
+    void pasteInTheWelcomeStateIsRefused()
+    {
+        const std::string welcome = txt().program();
+        fake->clipboard.contents = "XY";
+        window->editCommands().paste();
+        QCOMPARE(txt().program(), welcome);
+        QCOMPARE(fake->messages.shown.size(), 1);
+    }
+
+    void copyAndCopyYourCodePutPlainText()
+    {
+        startWith("()\r\n5\x16x");
+        window->editCommands().selectAll();
+        QCOMPARE(txt().selectionLength(), 7);
+        window->editCommands().copy();
+        const QString copied = fake->clipboard.contents;
+        QCOMPARE(copied, QString::fromUtf8("()\n5→x"));
+        fake->clipboard.contents.clear();
+        txt().setCaretPosition(2);
+        QTest::keyClick(&txt(), Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(fake->clipboard.contents, copied);
+    }
+
+    void cutAndCopyWorkOnTheWelcomeText()
+    {
+        txt().setSelection(0, 7);
+        window->editCommands().copy();
+        QCOMPARE(fake->clipboard.contents, QString("Welcome"));
+        window->editCommands().cut();
+        QVERIFY(txt().program().rfind(" To Qarmel", 0) == 0);
+    }
+
+    void ctrlAIsNotSelectAll()
+    {
+        startWith("abc");
+        txt().setCaretPosition(1);
+        QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(txt().selectionLength(), 0);
+    }
+
+    void undoTakesBackOneCommandAtATime()
+    {
+        editor().newProgram();
+        editor().insertCommand("if  Then", 3);
+        editor().insertCommand("x");
+        txt().undo();
+        QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
+        txt().undo();
+        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        txt().undo();
+        // New program starts a fresh history.
+        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        txt().redo();
+        QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
+    }
+
+    void fieldsKeepEightCharactersAndStopAtCodeZero()
+    {
+        editor().newProgram();
+        editor().setField(*window->fileStrip().TxtFile, "abcdefghijk");
+        QCOMPARE(window->fileStrip().TxtFile->text(), QString("abcdefgh"));
+        editor().setField(*window->fileStrip().TxTFolder, "ma\0in"s);
+        QCOMPARE(window->fileStrip().TxTFolder->text(), QString("ma"));
+        QCOMPARE(window->fileStrip().TxtFile->maxLength(), 8);
+    }
+
+    void positionsMapLikeTheCore_data()
+    {
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("template") << QByteArray("()\r\nprgm\r\n\r\nendprgm");
+        QTest::newRow("lone bytes") << QByteArray("a\rb\nc\r\r\nd\n\r");
+        QTest::newRow("empty lines at the end") << QByteArray("x\r\n\r\n");
+    }
+
+    void positionsMapLikeTheCore()
+    {
+        QFETCH(QByteArray, program);
+        startWith(program.toStdString());
+        QCOMPARE(txt().program(), program.toStdString());
+        QCOMPARE(txt().programLength(), program.size());
+        for (int pos = 0; pos <= program.size(); ++pos) {
+            txt().setCaretPosition(pos);
+            const bool insideBreak = pos > 0 && pos < program.size() && program[pos - 1] == '\r' && program[pos] == '\n';
+            QCOMPARE(txt().caretPosition(), insideBreak ? pos - 1 : pos);
+        }
+    }
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"

@@ -1,0 +1,207 @@
+#include "FakePlatform.h"
+#include "FrmMain.h"
+#include "LockIndicator.h"
+#include "MainMenu.h"
+#include "PadPanel.h"
+#include "PadStackWidget.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "StatusStrip.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Answer = MessageBoxes::Answer;
+using namespace qarmel;
+
+Q_DECLARE_METATYPE(Answer)
+
+// The window as a whole: leaving, the pad stack, the lock-key lights, the menus and the title.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FrmMain> window;
+
+    void editProgram()
+    {
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+    }
+
+private slots:
+    void init()
+    {
+        fake = std::make_unique<FakePlatform>();
+        window = std::make_unique<FrmMain>(fake->platform());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        fake.reset();
+    }
+
+    void leavingWithNothingToLoseAsksNothing_data()
+    {
+        QTest::addColumn<bool>("startProgram");
+        QTest::newRow("welcome text") << false;
+        QTest::newRow("new program untouched") << true;
+    }
+
+    void leavingWithNothingToLoseAsksNothing()
+    {
+        QFETCH(bool, startProgram);
+        if (startProgram)
+            window->editor().newProgram();
+        QSignalSpy ended(window.get(), &FrmMain::programEnded);
+        window->ExitProgram();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void leavingAsksWhenThereAreChanges_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("yes, but the save does not succeed") << Answer::Yes << false;
+        QTest::newRow("no") << Answer::No << true;
+        QTest::newRow("cancel") << Answer::Cancel << false;
+    }
+
+    void leavingAsksWhenThereAreChanges()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, ends);
+        editProgram();
+        // Even a first line that no longer starts with "(" is work to keep.
+        window->Txt().insertProgram(0, "edited");
+        const std::string program = window->Txt().program();
+        fake->messages.answers.enqueue(answer);
+        QSignalSpy ended(window.get(), &FrmMain::programEnded);
+        window->ExitProgram();
+        QCOMPARE(fake->messages.shown.first().kind, QString("question"));
+        QCOMPARE(fake->messages.shown.first().title, QString("Qarmel TI Editor"));
+        QCOMPARE(fake->messages.shown.first().text, QString("Do you want to save your work before you leave?"));
+        QCOMPARE(window->ExitAnswer(), answer);
+        QCOMPARE(ended.count(), ends ? 1 : 0);
+        QCOMPARE(window->hasEnded(), ends);
+        if (!ends)
+            QCOMPARE(window->Txt().program(), program);
+    }
+
+    void closingAndCancellingKeepsTheWindowAndAsksAgain()
+    {
+        editProgram();
+        fake->messages.answers.enqueue(Answer::Cancel);
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(fake->messages.shown.size(), 1);
+        fake->messages.answers.enqueue(Answer::No);
+        QVERIFY(window->close());
+        QCOMPARE(fake->messages.shown.size(), 2);
+    }
+
+    void padClicksFollowTheStackTable()
+    {
+        PadStackWidget &stack = window->padStack();
+        QCOMPARE(stack.openPad(), Pad::Misc);
+        const auto clickStrip = [&](Pad pad) {
+            QTest::mouseClick(stack.panel(pad), Qt::LeftButton, {}, QPoint(40, 12));
+        };
+        clickStrip(Pad::Misc);
+        QCOMPARE(stack.order(), (PadOrder{Pad::Custom, Pad::Dialog, Pad::Prgm, Pad::Mode, Pad::ToolBar, Pad::Misc}));
+        clickStrip(Pad::Mode);
+        QCOMPARE(stack.order(), (PadOrder{Pad::Misc, Pad::Dialog, Pad::Prgm, Pad::ToolBar, Pad::Custom, Pad::Mode}));
+        for (int slot = 0; slot < kPadCount; ++slot)
+            QCOMPARE(stack.panel(stack.order()[slot])->y(), kSlotTops[slot]);
+        // The open pad lies in front of all: it is the last child drawn.
+        QCOMPARE(stack.children().last(), stack.panel(Pad::Mode));
+    }
+
+    void theDialogPadsCloseMarkDoesNothing()
+    {
+        PadStackWidget &stack = window->padStack();
+        PadPanel *dialog = stack.panel(Pad::Dialog);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(dialog->width() - 14, 12));
+        QCOMPARE(stack.openPad(), Pad::Misc);
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(40, 12));
+        QCOMPARE(stack.openPad(), Pad::Dialog);
+    }
+
+    void lockLightsFollowTheKeysWithinATick()
+    {
+        StatusStrip &strip = window->statusStrip();
+        QVERIFY(!strip.Caps->showsOn());
+        fake->locks.setCapsLock(true);
+        fake->locks.setNumLock(true);
+        QTRY_VERIFY_WITH_TIMEOUT(strip.Caps->showsOn() && strip.Num->showsOn(), 200);
+        QCOMPARE(window->GetCapsLockKey(), -1);
+        fake->locks.setCapsLock(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip.Caps->showsOn(), 200);
+        QCOMPARE(window->GetCapsLockKey(), 0);
+    }
+
+    void insertKeyTogglesOverwriteTyping()
+    {
+        window->editor().newProgram();
+        ProgramTextArea &txt = window->Txt();
+        txt.setCaretPosition(4);
+        QTest::keyPress(&txt, Qt::Key_Insert);
+        QCOMPARE(window->GetInsertKey(), -1);
+        QTest::keyRelease(&txt, Qt::Key_Insert);
+        QVERIFY(txt.overwriteMode());
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusStrip().Insert->showsOn(), 200);
+        QTest::keyClicks(&txt, "P");
+        QCOMPARE(txt.program(), std::string("()\r\nPrgm\r\n\r\nendprgm"));
+        QTest::keyClick(&txt, Qt::Key_Insert);
+        QVERIFY(!txt.overwriteMode());
+        QCOMPARE(window->GetInsertKey(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->statusStrip().Insert->showsOn(), 200);
+    }
+
+    void offLightsCarryTheirTooltips()
+    {
+        const auto tooltips = window->statusStrip().findChildren<QLabel *>();
+        QStringList texts;
+        for (const QLabel *label : tooltips)
+            if (!label->toolTip().isEmpty())
+                texts << label->toolTip();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"The CAPS LOCK is OFF", "The INSERT MODE  is OFF", "The NUM LOCK is OFF"}));
+    }
+
+    void menuBarHasTheEntriesInOrder()
+    {
+        QStringList menus;
+        for (const QAction *action : window->menuBar()->actions())
+            menus << action->text().remove('&');
+        QCOMPARE(menus, (QStringList{"File", "Edit", "Menu", "Keyboard", "Special Caracters", "Help", "Toolbar",
+                                     "CustomBar"}));
+        QStringList file;
+        for (const QAction *action : window->menu().File->actions())
+            file << (action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString());
+        QCOMPARE(file, (QStringList{"New Ctrl+N", "Open ", "Save in Ascii Format ", "-", "Copy Your Code Ctrl+F1",
+                                    "-", "Exit "}));
+    }
+
+    void titleShowsTheNameAndUnsavedMark()
+    {
+        QCOMPARE(window->windowTitle(), QString("Qarmel TI Program Editor"));
+        window->editor().newProgram();
+        QVERIFY(window->windowTitle().startsWith("Prog1"));
+        QVERIFY(!window->isWindowModified());
+        window->editor().insertCommand("x");
+        QVERIFY(window->isWindowModified());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Clipboard.h"
+#include "FileDialogs.h"
+#include "KeyboardLocks.h"
+#include "MessageBoxes.h"
+#include "Platform.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Message boxes that record what was shown and answer questions from a queue (Cancel when empty).
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        QString kind; // "information", "warning" or "question"
+        QString title;
+        QString text;
+    };
+
+    void information(const QString &title, const QString &text) override { shown.append({"information", title, text}); }
+    void warning(const QString &title, const QString &text) override { shown.append({"warning", title, text}); }
+    Answer askYesNoCancel(const QString &title, const QString &text) override
+    {
+        shown.append({"question", title, text});
+        return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
+    }
+
+    QList<Shown> shown;
+    QQueue<Answer> answers;
+};
+
+// File dialogs answered from a queue of names; an empty queue answers as a cancelled dialog.
+class FakeFileDialogs : public FileDialogs {
+public:
+    struct Asked {
+        QString title;
+        QString filter;
+        QString suggestedName;
+    };
+
+    QString openFileName(const QString &title, const QString &filter) override
+    {
+        asked.append({title, filter, {}});
+        return names.isEmpty() ? QString() : names.dequeue();
+    }
+    QString saveFileName(const QString &title, const QString &filter, const QString &suggestedName) override
+    {
+        asked.append({title, filter, suggestedName});
+        return names.isEmpty() ? QString() : names.dequeue();
+    }
+
+    QList<Asked> asked;
+    QQueue<QString> names;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    QString text() const override { return contents; }
+    void setText(const QString &text) override { contents = text; }
+
+    QString contents;
+};
+
+// Everything a window needs from outside, answered by the test.
+struct FakePlatform {
+    FakeMessageBoxes messages;
+    FakeFileDialogs files;
+    FakeClipboard clipboard;
+    OwnKeyboardLocks locks;
+
+    Platform platform() { return Platform{&messages, &files, &clipboard, &locks}; }
+};
