@@ -1,0 +1,1 @@
+# The Qt side of each feature subsystem, built as one library per folder.
