@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +24,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+// The theme is compiled into this static library, whose resources must be registered by hand.
+static void initResources()
+{
+    Q_INIT_RESOURCE(app);
+}
 
 namespace {
 
@@ -48,6 +55,11 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("FrmMain"));
+    initResources();
+    QFile theme(QStringLiteral(":/theme.qss"));
+    if (theme.open(QIODevice::ReadOnly))
+        setStyleSheet(QString::fromUtf8(theme.readAll()));
+    resize(1180, 840);
     setCentralWidget(buildCentre());
     connectMenu();
     qApp->installEventFilter(this);

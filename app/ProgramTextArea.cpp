@@ -27,7 +27,7 @@ qarmel::EncodedText encode(const QString &text)
 
 ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
 }

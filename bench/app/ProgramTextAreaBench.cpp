@@ -1,0 +1,75 @@
+// The text area itself: inserting into a 64 KB program and mapping positions through its blocks,
+// against a plain std::string insert of the same text.
+#include "ProgramTextArea.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kProgramSize = 64 * 1024;
+
+std::string program64k()
+{
+    std::string program;
+    while (program.size() < kProgramSize)
+        program += "If x\x16y>3 Then\r\n  Disp \"\xA9 note\"\r\nEndIf\r\n";
+    program.resize(kProgramSize);
+    return program;
+}
+
+void BM_BaselineStringInsert(benchmark::State &state)
+{
+    const std::string program = program64k();
+    for (auto _ : state) {
+        std::string copy = program;
+        copy.insert(kProgramSize / 2, "Disp x");
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_BaselineStringInsert);
+
+void BM_SetProgram(benchmark::State &state)
+{
+    ProgramTextArea area;
+    const std::string program = program64k();
+    for (auto _ : state)
+        area.setProgram(program);
+}
+BENCHMARK(BM_SetProgram);
+
+void BM_InsertProgram(benchmark::State &state)
+{
+    ProgramTextArea area;
+    area.setProgram(program64k());
+    for (auto _ : state) {
+        area.insertProgram(kProgramSize / 2, "Disp x");
+        state.PauseTiming();
+        area.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertProgram);
+
+void BM_MapPositionsBothWays(benchmark::State &state)
+{
+    ProgramTextArea area;
+    area.setProgram(program64k());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(area.programPosition(area.displayPosition(kProgramSize - 7)));
+}
+BENCHMARK(BM_MapPositionsBothWays);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Inserting into a 64 KB program and mapping positions in it, against a plain std::string insert.
+#include "text/DisplayText.h"
+#include "text/Insertion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int kProgramSize = 64 * 1024;
+
+std::string program64k()
+{
+    std::string program;
+    while (program.size() < kProgramSize)
+        program += "If x\x16y>3 Then\r\n  Disp \"\xA9 note\"\r\nEndIf\r\n";
+    program.resize(kProgramSize);
+    return program;
+}
+
+void BM_BaselineStringInsert(benchmark::State &state)
+{
+    const std::string program = program64k();
+    for (auto _ : state) {
+        std::string copy = program;
+        copy.insert(kProgramSize / 2, "Disp x");
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_BaselineStringInsert);
+
+void BM_InsertText(benchmark::State &state)
+{
+    const std::string program = program64k();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarmel::insertText(program, kProgramSize / 2, "Disp x"));
+}
+BENCHMARK(BM_InsertText);
+
+void BM_DisplayPosition(benchmark::State &state)
+{
+    const std::string program = program64k();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarmel::displayPosFromProgramPos(program, kProgramSize - 1));
+}
+BENCHMARK(BM_DisplayPosition);
+
+void BM_ProgramPosition(benchmark::State &state)
+{
+    const std::string program = program64k();
+    const int end = qarmel::displayPosFromProgramPos(program, kProgramSize);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarmel::programPosFromDisplayPos(program, end));
+}
+BENCHMARK(BM_ProgramPosition);
+
+void BM_ToDisplayAndBack(benchmark::State &state)
+{
+    const std::string program = program64k();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qarmel::fromDisplay(qarmel::toDisplay(program)));
+}
+BENCHMARK(BM_ToDisplayAndBack);
+
+} // namespace

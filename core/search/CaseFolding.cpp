@@ -1,0 +1,12 @@
+#include "search/CaseFolding.h"
+
+#include <algorithm>
+
+namespace qarmel {
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, sameCodeIgnoringCase);
+}
+
+} // namespace qarmel

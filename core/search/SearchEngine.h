@@ -1,0 +1,43 @@
+#pragma once
+
+#include "search/SearchQuery.h"
+#include "text/Insertion.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The find window's walk. A Find does not start at the caret: it goes on one character after
+// the start of the last match of the same query, so repeated Finds visit every match from the
+// top to the end of the program, overlapping ones included, and never wrap. A different query
+// (its text ignoring case, or either check box) starts again at the top.
+namespace qarmel {
+
+struct FindResult {
+    std::optional<Match> match;
+    // When there is no match: the message to show, titled kFindMessageTitle.
+    std::string_view message;
+};
+
+class SearchEngine {
+public:
+    // Searches a program as it is now; edits since the last Find are seen, but the walk
+    // position is a plain offset and does not follow them.
+    FindResult find(std::string_view program, const SearchQuery &query);
+
+    // Replaces the selection (or inserts at the caret when it is empty) by the insertion rule.
+    // The next Find of the same query starts one character before the inserted text, so the
+    // replacement is searched too. Does not check that the selection is a match.
+    InsertionResult replace(std::string_view program, Match selection, std::string_view replacement);
+
+private:
+    bool isSameQuery(const SearchQuery &query) const;
+
+    // 1-based; 0 and below mean the top. Replace stores a 0-based offset in it.
+    int nextFindPos_ = 0;
+    std::string lastFindText_;
+    bool lastWholeWord_ = false;
+    bool lastCaseSensitive_ = false;
+};
+
+} // namespace qarmel

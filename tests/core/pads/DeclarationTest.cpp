@@ -1,0 +1,142 @@
+#include "pads/AssignedVariables.h"
+#include "pads/Declaration.h"
+
+#include "pads/PadInsertion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qarmel {
+namespace {
+
+// Store arrow and comment mark as calculator codes.
+const std::string sto(1, '\x16');
+const std::string rem(1, '\xA9');
+
+using Names = std::vector<std::string>;
+
+TEST(AssignedVariables, FindsStoresAndInputNames)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"store and input", "()\r\nprgm\r\n5" + sto + "x\r\nInput \"Value\",y\r\nendprgm", {"x", "y"}},
+        {"two statements on a line", "1" + sto + "a:2" + sto + "b\r\n", {"a", "b"}},
+        {"drop-down lists its variable once", "DropDown \"t\",{\"a\",\"b\"},v\r\n", {"v"}},
+        {"popup after a braced list", "PopUp \"\",{\"p\",\"q\"},ch\r\n", {"ch"}},
+        {"any quoted first argument counts", "Disp \"a\",b\r\n", {"b"}},
+        {"braced first argument counts", "Disp {1,2},c\r\n", {"c"}},
+        {"comma after a parenthesis is not followed", "Disp f(x),y\r\n", {}},
+        {"matrix element yields the matrix", "5" + sto + "m[2,3]\r\n", {"m"}},
+        {"list stored", "{1,2}" + sto + "l\r\n", {"l"}},
+        {"no assignment", "()\r\nprgm\r\nDisp 1\r\nendprgm", {}},
+        {"comma at the very start", ",x\r\n", {}},
+        {"nothing after the comma", "Input \"a\",", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
+TEST(AssignedVariables, MendedCases)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"assignment on a last line without line break", "()\r\nprgm\r\n5" + sto + "x", {"x"}},
+        {"input on a last line without line break", "Input \"v\",k", {"k"}},
+        {"a name is listed once", "1" + sto + "n\r\n2" + sto + "n\r\n", {"n"}},
+        {"names ignore case, first spelling kept", "1" + sto + "Nb:2" + sto + "a:3" + sto + "nB\r\n",
+         {"Nb", "a"}},
+        {"store arrow inside a string", "Disp \"1" + sto + "x\"\r\n", {}},
+        {"comma inside a string", "Disp \"{},z\"\r\n", {}},
+        {"comma after a string holding commas", "Input \"a,b\",c\r\n", {"c"}},
+        {"store arrow in a comment", rem + " 5" + sto + "x\r\n", {}},
+        {"input in a comment", "1" + sto + "a " + rem + " Input \"v\",w\r\n", {"a"}},
+        {"comment ends with its line", rem + " note\r\n1" + sto + "z\r\n", {"z"}},
+        {"string ends with its line", "Disp \"open\r\n1" + sto + "z\r\n", {"z"}},
+        {"comment mark inside a string is text", "Disp \"" + rem + "\",v\r\n", {"v"}},
+        {"spaces around a name", "5" + sto + "  x :Input \"v\", y \r\n", {"x", "y"}},
+        {"a name ends at a comma", "Request \"n\",n,0\r\nDisp \"a\",b,c\r\n", {"n", "b"}},
+        {"a name ends at the next store arrow", "1" + sto + "a" + sto + "b\r\n", {"a", "b"}},
+        {"only spaces is no name", "5" + sto + "   :6" + sto + ":7" + sto + "\r\n", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
+TEST(DeclarationPosition, StartOfTheLineAfterPrgmOrFunc)
+{
+    const struct {
+        const char *name;
+        const char *program;
+        std::optional<int> position;
+    } cases[] = {
+        {"new program template", "()\r\nprgm\r\n\r\nendprgm", 10},
+        {"parameters on the first line", "(a,b)\r\nPrgm\r\nendprgm", 13},
+        {"function, any case, spaces ignored", "(x)\r\n  F u N c \r\nendfunc", 17},
+        {"first of several", "()\r\nfunc\r\nprgm\r\n", 10},
+        {"a longer word is not the keyword", "()\r\nprgms\r\nprogram\r\n", std::nullopt},
+        {"keyword on the last line has no line after it", "()\r\nprgm", std::nullopt},
+        {"keyword on the first line", "Prgm\r\nEndPrgm", 6},
+        {"empty text", "", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(declarationPosition(c.program), c.position) << c.name;
+}
+
+TEST(Declaration, LocalAndDelvarLines)
+{
+    const std::string program = "()\r\nprgm\r\n5" + sto + "x\r\nInput \"Value\",y\r\nendprgm";
+    const struct {
+        DeclarationKind kind;
+        const char *line;
+    } cases[] = {
+        {DeclarationKind::Local, "Local x, y\r\n"},
+        {DeclarationKind::Delvar, "Delvar x, y\r\n"},
+    };
+    for (const auto &c : cases) {
+        const DeclarationOutcome outcome = declarationFor(c.kind, program);
+        ASSERT_TRUE(outcome.declaration) << c.line;
+        EXPECT_EQ(outcome.declaration->line, c.line);
+        EXPECT_EQ(outcome.declaration->position, 10);
+        EXPECT_TRUE(outcome.notice.empty());
+    }
+}
+
+TEST(Declaration, GoesRightAfterThePrgmLine)
+{
+    const std::string program = "(a)\r\nPrgm\r\na" + sto + "b\r\nEndPrgm";
+    const DeclarationOutcome outcome = declarationFor(DeclarationKind::Local, program);
+    ASSERT_TRUE(outcome.declaration);
+    const InsertionResult result =
+        insertAndPlaceCaret(program, outcome.declaration->position, outcome.declaration->line, std::nullopt);
+    EXPECT_EQ(result.program, "(a)\r\nPrgm\r\nLocal b\r\na" + sto + "b\r\nEndPrgm");
+    EXPECT_EQ(result.caret, 20);
+}
+
+TEST(Declaration, NothingToInsertIsExplained)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string_view notice;
+    } cases[] = {
+        {"no assignment", "()\r\nprgm\r\n\r\nendprgm", kNoAssignmentMessage},
+        {"no Prgm line", "1" + sto + "x\r\nDisp x", kNoProgramLineMessage},
+    };
+    for (const auto &c : cases) {
+        const DeclarationOutcome outcome = declarationFor(DeclarationKind::Delvar, c.program);
+        EXPECT_FALSE(outcome.declaration) << c.name;
+        EXPECT_EQ(outcome.notice, c.notice) << c.name;
+        EXPECT_FALSE(outcome.notice.empty()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qarmel

@@ -1,0 +1,117 @@
+#include "search/SearchEngine.h"
+
+#include "search/FindWindowTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qarmel {
+namespace {
+
+constexpr int kNone = -1;
+
+struct FindStep {
+    SearchQuery query;
+    int expected; // start of the selected match, or kNone for the end-of-file message
+};
+
+int startOf(const FindResult &result)
+{
+    return result.match ? result.match->start : kNone;
+}
+
+TEST(SearchEngine, WalksAndRestartsByQuery)
+{
+    const std::string tpl = "()\r\nprgm\r\nDisp x\r\nendprgm";
+    const struct {
+        const char *name;
+        std::string program;
+        std::vector<FindStep> steps;
+    } cases[] = {
+        {"two matches, then the end twice", "ab ab", {{{"ab"}, 0}, {{"ab"}, 3}, {{"ab"}, kNone}, {{"ab"}, kNone}}},
+        {"overlapping matches", "aaaa", {{{"aa"}, 0}, {{"aa"}, 1}, {{"aa"}, 2}, {{"aa"}, kNone}}},
+        {"ticking Case restarts", "ab ab", {{{"ab"}, 0}, {{"ab", true}, 0}}},
+        {"clearing Case restarts", "ab ab", {{{"ab", true}, 0}, {{"ab"}, 0}}},
+        {"ticking Whole Word restarts", "ab ab", {{{"ab"}, 0}, {{"ab", false, true}, 0}}},
+        {"another text restarts", "ab abc", {{{"ab"}, 0}, {{"abc"}, 3}, {{"ab"}, 0}}},
+        {"changing only the case goes on", "abc abc", {{{"abc"}, 0}, {{"ABC"}, 4}}},
+        {"also when case-sensitive", "abc ABC abc", {{{"abc", true}, 0}, {{"ABC", true}, 4}, {{"abc", true}, 8}}},
+        {"no wrap until the query changes", "ab", {{{"ab"}, 0}, {{"ab"}, kNone}, {{"ab", true}, 0}}},
+        {"whole word in the template", tpl, {{{"prgm", false, true}, 4}, {{"prgm", false, true}, kNone}}},
+        {"whole word at both ends", "x y", {{{"x", false, true}, 0}, {{"y", false, true}, 2}}},
+    };
+    for (const auto &c : cases) {
+        SearchEngine engine;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const FindResult result = engine.find(c.program, c.steps[i].query);
+            EXPECT_EQ(startOf(result), c.steps[i].expected) << c.name << ", find " << i + 1;
+            EXPECT_EQ(result.message, result.match ? "" : kNoMatchMessage) << c.name;
+            if (result.match) {
+                EXPECT_EQ(result.match->length, static_cast<int>(c.steps[i].query.text.size()));
+            }
+        }
+    }
+}
+
+TEST(SearchEngine, EmptyFindTextIsRefusedAndForgotten)
+{
+    SearchEngine engine;
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 0);
+    const FindResult refused = engine.find("ab ab", {""});
+    EXPECT_FALSE(refused.match);
+    EXPECT_EQ(refused.message, kNoFindTextMessage);
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 3);
+}
+
+TEST(SearchEngine, MessagesReadAsTheUserSeesThem)
+{
+    EXPECT_EQ(kNoFindTextMessage, "No Data Entry to compare with");
+    EXPECT_EQ(kNoMatchMessage, "End of File or no Match Found");
+    EXPECT_EQ(kFindMessageTitle, "Qarmel TI Editor");
+}
+
+TEST(SearchEngine, SeesEditsButKeepsItsPosition)
+{
+    SearchEngine engine;
+    EXPECT_EQ(startOf(engine.find("ab", {"ab"})), 0);
+    EXPECT_EQ(startOf(engine.find("ab", {"ab"})), kNone);
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 3);
+    EXPECT_EQ(startOf(engine.find("ab", {"ab"})), kNone) << "position 5 lies past the shorter text";
+}
+
+TEST(SearchEngine, ReplaceTakesTheSelectionAndMovesTheWalk)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        int findsBefore; // Finds of "ab" before the Replace
+        Match selection;
+        std::string replacement;
+        std::string expected;
+        int caret;
+        int nextMatch; // start found by the next Find of "ab"
+    } cases[] = {
+        {"first match", "ab ab", 1, {0, 2}, "xy", "xy ab", 2, 3},
+        {"at offset 0 the walk starts at the top", "ab", 1, {0, 2}, "ab", "ab", 2, 0},
+        {"the replacement is searched", "ab ab", 2, {3, 2}, "ab", "ab ab", 5, 3},
+        {"the walk goes on from the character before the replacement", "ab aX", 1, {4, 1}, "b", "ab ab", 5, 3},
+        {"nothing selected inserts at the caret", "ab", 0, {1, 0}, "X", "aXb", 2, kNone},
+        {"empty replacement deletes", "a ab", 0, {0, 2}, "", "ab", 0, 0},
+        {"replacement cut at code 0", "ab", 1, {0, 2}, std::string("c\0d", 3), "c", 1, kNone},
+        {"selection beyond the end is cut", "ab", 0, {1, 9}, "", "a", 1, kNone},
+    };
+    for (const auto &c : cases) {
+        SearchEngine engine;
+        for (int i = 0; i < c.findsBefore; ++i)
+            engine.find(c.program, {"ab"});
+        const InsertionResult replaced = engine.replace(c.program, c.selection, c.replacement);
+        EXPECT_EQ(replaced.program, c.expected) << c.name;
+        EXPECT_EQ(replaced.caret, c.caret) << c.name;
+        EXPECT_EQ(startOf(engine.find(replaced.program, {"ab"})), c.nextMatch) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qarmel
