@@ -216,12 +216,6 @@ void FrmMain::updateTitle()
     setWindowModified(m_txt->document()->isModified());
 }
 
-bool FrmMain::save()
-{
-    m_platform.messages->information(kEditorTitle, tr("Saving is not yet available."));
-    return false;
-}
-
 void FrmMain::ExitProgram()
 {
     if (!m_editor->hasUnsavedChanges()) {
@@ -232,7 +226,7 @@ void FrmMain::ExitProgram()
         kLeavingTitle, QStringLiteral("Do you want to save your work before you leave?"));
     switch (m_exitAnswer) {
     case MessageBoxes::Answer::Yes:
-        if (save())
+        if (m_save && m_save())
             endProgram();
         break;
     case MessageBoxes::Answer::No:

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class EditCommands;
@@ -46,6 +47,8 @@ public:
     void ExitProgram();
     MessageBoxes::Answer ExitAnswer() const { return m_exitAnswer; }
     bool hasEnded() const { return m_ended; }
+    // The save that the Yes answer runs; it tells whether a file was written.
+    void setSaveCommand(std::function<bool()> save) { m_save = std::move(save); }
 
 signals:
     // The program is over: the application quits on this.
@@ -62,7 +65,6 @@ private:
     void tick();
     void updateCounter();
     void updateTitle();
-    bool save();
     void endProgram();
 
     Platform m_platform;
@@ -76,6 +78,7 @@ private:
     ProgramEditor *m_editor;
     EditCommands *m_editCommands;
     QTimer *m_timer1;
+    std::function<bool()> m_save;
     MessageBoxes::Answer m_exitAnswer = MessageBoxes::Answer::Cancel;
     bool m_insertToggle = false;
     bool m_insertHeld = false;

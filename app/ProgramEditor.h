@@ -29,6 +29,8 @@ public:
     // for commands with a place to type move the caret to the remembered position plus the offset.
     void insertCommand(std::string_view text, std::optional<int> caretOffset = std::nullopt);
     double SavedSelStart() const { return m_savedSelStart; }
+    // Commands that insert at a fixed position rather than at the caret remember that position.
+    void setSavedSelStart(double position) { m_savedSelStart = position; }
 
     void newProgram();
     // Starts editing a program read from a file, replacing the current one in one piece.

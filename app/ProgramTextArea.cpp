@@ -167,7 +167,8 @@ void ProgramTextArea::inputMethodEvent(QInputMethodEvent *event)
 
 bool ProgramTextArea::canInsertFromMimeData(const QMimeData *source) const
 {
-    return source->hasText();
+    // Dropped files are opened by the window, not pasted as their names.
+    return source->hasText() && !source->hasUrls();
 }
 
 void ProgramTextArea::insertFromMimeData(const QMimeData *source)

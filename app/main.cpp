@@ -1,5 +1,8 @@
 #include "Clipboard.h"
+#include "ConvertCommand.h"
+#include "FileCommands.h"
 #include "FileDialogs.h"
+#include "FilesFeature.h"
 #include "FrmMain.h"
 #include "KeyboardLocks.h"
 #include "MessageBoxes.h"
@@ -25,7 +28,7 @@ void print(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-int runEditor(int argc, char **argv)
+int runEditor(int argc, char **argv, const QString &fileToOpen)
 {
     QApplication app(argc, argv);
     auto locks = systemKeyboardLocks();
@@ -33,8 +36,11 @@ int runEditor(int argc, char **argv)
     QtMessageBoxes messages;
     QtFileDialogs files;
     FrmMain window(Platform{&messages, &files, &clipboard, locks.get()});
+    FileCommands &fileCommands = installFiles(window);
     QObject::connect(&window, &FrmMain::programEnded, &app, &QApplication::quit);
     window.show();
+    if (!fileToOpen.isEmpty())
+        fileCommands.openFile(fileToOpen);
     return app.exec();
 }
 
@@ -44,12 +50,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("qarmel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(qarmel::kVersionText));
+    const QStringList arguments = argumentsOf(argc, argv);
+    if (arguments.value(1) == QLatin1String("convert"))
+        return runConvert(arguments);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n"
+        "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
+        "  converts a program without opening a window: IN is read by its content (calculator\n"
+        "  program file, Graph Link text or plain text), OUT is written by its extension\n"
+        "  (.txt Graph Link text, .9xp TI-92 Plus program, .89p TI-89 program)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    if (!parser.parse(argumentsOf(argc, argv))) {
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."), QStringLiteral("[FILE]"));
+    if (!parser.parse(arguments)) {
         print(stderr, parser.errorText() + QLatin1Char('\n'));
         return 2;
     }
@@ -61,5 +76,5 @@ int main(int argc, char **argv)
         print(stdout, QStringLiteral("qarmel %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
-    return runEditor(argc, argv);
+    return runEditor(argc, argv, parser.positionalArguments().value(0));
 }

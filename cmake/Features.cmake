@@ -1,1 +1,2 @@
 # The Qt side of each feature subsystem, built as one library per folder.
+add_subdirectory(files)

@@ -13,10 +13,12 @@ QString QtFileDialogs::openFileName(const QString &title, const QString &filter)
     return name;
 }
 
-QString QtFileDialogs::saveFileName(const QString &title, const QString &filter, const QString &suggestedName)
+QString QtFileDialogs::saveFileName(const QString &title, const QString &filter, const QString &suggestedName,
+                                    QString *selectedFilter)
 {
     const QString start = m_lastFolder.isEmpty() ? suggestedName : QDir(m_lastFolder).filePath(suggestedName);
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter);
+    const QString name =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start, filter, selectedFilter);
     if (!name.isEmpty())
         m_lastFolder = QFileInfo(name).absolutePath();
     return name;

@@ -12,7 +12,7 @@ class X11KeyboardLocks : public KeyboardLocks {
 public:
     explicit X11KeyboardLocks(Display *display) : m_display(display) {}
 
-    bool capsLock() const override { return lockedModifiers() & LockMask; }
+    bool capsLock() const override { return keyboardCapsLock() != m_ownCapsFlipped; }
 
     bool numLock() const override
     {
@@ -24,9 +24,14 @@ public:
     {
         XkbLockModifiers(m_display, XkbUseCoreKbd, LockMask, on ? LockMask : 0);
         XSync(m_display, False);
+        // A server that refuses the change leaves the editor its own state, kept as a flip of the
+        // keyboard's so that the physical key still toggles what the editor reads.
+        m_ownCapsFlipped = keyboardCapsLock() != on;
     }
 
 private:
+    bool keyboardCapsLock() const { return lockedModifiers() & LockMask; }
+
     unsigned lockedModifiers() const
     {
         XkbStateRec state{};
@@ -36,6 +41,7 @@ private:
     }
 
     Display *m_display;
+    bool m_ownCapsFlipped = false;
 };
 
 } // namespace

@@ -45,9 +45,12 @@ public:
         asked.append({title, filter, {}});
         return names.isEmpty() ? QString() : names.dequeue();
     }
-    QString saveFileName(const QString &title, const QString &filter, const QString &suggestedName) override
+    QString saveFileName(const QString &title, const QString &filter, const QString &suggestedName,
+                         QString *selectedFilter = nullptr) override
     {
         asked.append({title, filter, suggestedName});
+        if (selectedFilter)
+            *selectedFilter = filter.section(QStringLiteral(";;"), 0, 0);
         return names.isEmpty() ? QString() : names.dequeue();
     }
 

@@ -1,0 +1,15 @@
+#include "files/ByteOutput.h"
+
+#include "common/Failure.h"
+
+namespace qarmel {
+
+Code stb(char16_t character)
+{
+    const auto code = codeOf(character);
+    if (!code)
+        throw Failure("Overflow");
+    return *code;
+}
+
+} // namespace qarmel

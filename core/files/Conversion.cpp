@@ -1,0 +1,44 @@
+#include "files/Conversion.h"
+
+#include "common/Failure.h"
+#include "files/FileMessages.h"
+#include "files/PlainText.h"
+#include "files/ProgramFormats.h"
+
+namespace qarmel {
+namespace {
+
+std::string codesOfOption(std::string_view utf8, std::string_view invalidMessage)
+{
+    auto codes = codesOfUtf8(utf8);
+    if (!codes)
+        throw Failure(std::string(invalidMessage));
+    return std::move(*codes);
+}
+
+std::string fileStemCodes(const std::filesystem::path &path)
+{
+    const std::u8string stem = path.stem().u8string();
+    return codesOfUtf8(std::string(stem.begin(), stem.end())).value_or(std::string());
+}
+
+} // namespace
+
+Conversion convertProgram(std::string_view input, const std::filesystem::path &inputPath,
+                          const std::filesystem::path &outputPath, const ConvertOptions &options)
+{
+    const OutputFormat format = outputFormatOf(outputPath.string());
+    OpenedProgram opened = readByContent(input);
+    CalculatorProgram &program = opened.program;
+    if (options.name)
+        program.name = codesOfOption(*options.name, kInvalidProgramNameMessage);
+    else if (program.name.empty())
+        program.name = fileStemCodes(inputPath);
+    if (options.folder)
+        program.folder = codesOfOption(*options.folder, kInvalidFolderNameMessage);
+
+    const std::filesystem::path absoluteOutput = std::filesystem::absolute(outputPath);
+    return {programFileBytes(format, program, absoluteOutput.u16string()), std::move(opened.warnings)};
+}
+
+} // namespace qarmel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "files/CalculatorProgram.h"
+#include "files/FileMessages.h"
+#include "files/Progress.h"
+
+#include <string>
+#include <string_view>
+
+// The file formats a program is saved in and opened from, chosen by file name or by content.
+namespace qarmel {
+
+enum class OutputFormat { GraphLinkText, Ti92PlusProgram, Ti89Program };
+
+struct OutputFormatEntry {
+    OutputFormat format;
+    std::string_view extension;
+    std::string_view filter; // one entry of the save dialog's filter
+};
+
+// Save As offers these, in this order.
+inline constexpr OutputFormatEntry kOutputFormats[] = {
+    {OutputFormat::GraphLinkText, ".txt", kSaveDialogFilter},
+    {OutputFormat::Ti92PlusProgram, ".9xp", "Ti92P format (*.9xp)"},
+    {OutputFormat::Ti89Program, ".89p", "TI-89 format (*.89p)"},
+};
+
+// The format a file name asks for by its extension, in any case. Throws Failure for any other.
+OutputFormat outputFormatOf(std::string_view fileName);
+
+// The whole file for `program` saved in `format` as `path`, the full path (recorded only by the
+// Graph Link text). `caret` is kept by the calculator formats. Throws Failure, before producing
+// anything, for what the format cannot hold.
+std::string programFileBytes(OutputFormat format, const CalculatorProgram &program,
+                             std::u16string_view path, int caret = 0, const Progress &progress = {});
+
+enum class InputKind { VariableFile, GraphLinkText, PlainText };
+
+// A variable file by its signature, Graph Link text by its first line, anything else plain text.
+InputKind inputKindOf(std::string_view bytes);
+
+OpenedProgram readByContent(std::string_view bytes, const Progress &progress = {});
+
+// What Open reads: a .9xp, .9xf, .89p or .89f file as a variable file whatever it holds, so that
+// a wrong signature is reported; a file of any other name (.txt among them) by its content.
+OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes,
+                             const Progress &progress = {});
+
+} // namespace qarmel

@@ -1,0 +1,203 @@
+#include "files/VariableFile.h"
+
+#include "common/Failure.h"
+#include "files/ByteOutput.h"
+#include "files/CalculatorName.h"
+#include "files/FileMessages.h"
+#include "text/CharacterCodes.h"
+#include "text/Insertion.h"
+#include "text/NewProgram.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
+
+namespace qarmel {
+namespace {
+
+constexpr std::string_view kTi92PlusSignature = "**TI92P*";
+constexpr std::string_view kTi89Signature = "**TI89**";
+constexpr std::array<std::string_view, 4> kSignatures = {kTi92PlusSignature, kTi89Signature, "**TI92**", "**V200**"};
+
+// Header layout (little-endian numbers); the variable itself starts with its size word.
+constexpr std::size_t kFolderOffset = 0x0A;
+constexpr std::size_t kNameOffset = 0x40;
+constexpr std::size_t kTypeOffset = 0x48;
+constexpr std::size_t kDataOffset = 0x52;
+constexpr std::size_t kSizeWordOffset = 0x56;
+constexpr std::size_t kBodyOffset = 0x58;
+constexpr std::size_t kFieldSize = 8;
+constexpr std::size_t kCommentSize = 40;
+constexpr Code kProgramType = 0x12;
+constexpr Code kFunctionType = 0x13;
+
+// Text-form body: the text, then this trailer: a zero byte ending the text, the editing cursor
+// (2 bytes), the program tag, E4 E5 00, flag 2, flag 1, and the end mark.
+constexpr std::size_t kTrailerSize = 10;
+constexpr std::size_t kChecksumSize = 2;
+constexpr Code kProgramTag = 0x19;
+constexpr Code kTextFormFlag = 0x08;
+constexpr Code kBodyEnd = 0xDC;
+
+Code byteAt(std::string_view bytes, std::size_t offset)
+{
+    return static_cast<Code>(bytes[offset]);
+}
+
+void poutLittleEndian(ByteOutput &out, std::uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out.pout(static_cast<Code>(value >> (8 * i)));
+}
+
+void poutBigEndian16(ByteOutput &out, std::size_t value)
+{
+    out.pout(static_cast<Code>(value >> 8));
+    out.pout(static_cast<Code>(value));
+}
+
+void poutField(ByteOutput &out, std::string_view value)
+{
+    out.pout(value);
+    out.pout(std::string(kFieldSize - value.size(), '\0'));
+}
+
+// The editor's "\r\n" and a lone 13 both become the calculator's line separator 13.
+std::string calculatorText(std::string_view editorText)
+{
+    std::string text;
+    text.reserve(editorText.size());
+    std::size_t begin = 0;
+    for (std::size_t lineBreak; (lineBreak = editorText.find("\r\n", begin)) != std::string_view::npos;) {
+        text.append(editorText.substr(begin, lineBreak + 1 - begin));
+        begin = lineBreak + 2;
+    }
+    text.append(editorText.substr(begin));
+    return text;
+}
+
+// An editor position as an offset into the calculator's text, where a line break counts one.
+std::size_t calculatorOffset(std::string_view editorText, int caret)
+{
+    const auto position = static_cast<std::size_t>(resolveCursor(caret, editorText));
+    std::size_t lineBreaks = 0;
+    for (std::size_t i = 1; i < position; ++i) {
+        if (byteAt(editorText, i - 1) == kLineBreakFirst && byteAt(editorText, i) == kLineBreakSecond)
+            ++lineBreaks;
+    }
+    return position - lineBreaks;
+}
+
+// The low 16 bits of the byte sum; a wider sum wraps at a multiple of 2^16, so it keeps them.
+std::uint16_t checksumOf(std::string_view bytes)
+{
+    return static_cast<std::uint16_t>(std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
+        [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Appends calculator text to editor text: each 13 becomes "\r\n".
+void appendEditorText(std::string &text, std::string_view calculator)
+{
+    std::size_t begin = 0;
+    for (std::size_t lineBreak; (lineBreak = calculator.find('\r', begin)) != std::string_view::npos;) {
+        text.append(calculator.substr(begin, lineBreak - begin)).append("\r\n");
+        begin = lineBreak + 1;
+    }
+    text.append(calculator.substr(begin));
+}
+
+} // namespace
+
+std::string variableFile(Calculator calculator, const CalculatorProgram &program, int caret, const Progress &progress)
+{
+    const std::string name = calculatorProgramName(program.name);
+    const std::string folder = calculatorFolderName(program.folder);
+    const std::string text = calculatorText(program.text);
+    if (text.size() > kVariableTextLimit)
+        throw Failure(std::string(kProgramTooLongMessage));
+    const std::size_t variableSize = text.size() + kTrailerSize;
+    const std::size_t fileSize = kBodyOffset + variableSize + kChecksumSize;
+
+    ByteOutput out;
+    out.pout(calculator == Calculator::Ti89 ? kTi89Signature : kTi92PlusSignature);
+    out.pout(std::string_view("\x01\x00", 2)); // fixed bytes after the signature
+    poutField(out, folder);
+    out.pout(std::string(kCommentSize, '\0'));
+    poutLittleEndian(out, 1, 2); // number of variables
+    poutLittleEndian(out, kDataOffset, 4);
+    poutField(out, name);
+    out.pout(kProgramType);
+    out.pout(std::string_view("\0\0\0", 3)); // attribute (none) and a zero word
+    poutLittleEndian(out, static_cast<std::uint32_t>(fileSize), 4);
+    out.pout(std::string_view("\xA5\x5A", 2));
+    out.pout(std::string_view("\0\0\0\0", 4)); // the data block starts with four zero bytes
+    poutBigEndian16(out, variableSize);
+
+    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
+        out.pout(std::string_view(text).substr(begin, end - begin));
+    });
+    out.pout(Code{0});
+    poutBigEndian16(out, calculatorOffset(program.text, caret));
+    out.pout(kProgramTag);
+    out.pout(std::string_view("\xE4\xE5\0\0", 4)); // E4 E5 00, then flag 2: not locked
+    out.pout(kTextFormFlag);
+    out.pout(kBodyEnd);
+    poutLittleEndian(out, checksumOf(std::string_view(out.bytes()).substr(kSizeWordOffset)), 2);
+    return out.take();
+}
+
+bool hasVariableFileSignature(std::string_view bytes)
+{
+    const std::string_view start = bytes.substr(0, kTi92PlusSignature.size());
+    return std::any_of(kSignatures.begin(), kSignatures.end(),
+                       [start](std::string_view signature) { return equalsIgnoringCase(start, signature); });
+}
+
+OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
+{
+    if (!hasVariableFileSignature(bytes))
+        throw Failure(std::string(kWrongSignatureMessage));
+    if (bytes.size() < kBodyOffset)
+        throw Failure(std::string(kDamagedMessage));
+    const Code type = byteAt(bytes, kTypeOffset);
+    if (type != kProgramType && type != kFunctionType)
+        throw Failure(std::string(kNotAProgramMessage));
+
+    const std::size_t variableSize = std::size_t{byteAt(bytes, kSizeWordOffset)} << 8 | byteAt(bytes, kSizeWordOffset + 1);
+    if (variableSize < kTrailerSize || bytes.size() < kBodyOffset + variableSize + kChecksumSize)
+        throw Failure(std::string(kDamagedMessage));
+    const std::string_view body = bytes.substr(kBodyOffset, variableSize);
+    if (static_cast<Code>(body.back()) != kBodyEnd)
+        throw Failure(std::string(kDamagedMessage));
+    if ((static_cast<Code>(body[variableSize - 2]) & kTextFormFlag) == 0)
+        throw Failure(std::string(kTokenizedMessage));
+    const std::size_t textSize = variableSize - kTrailerSize;
+    const std::string_view text = body.substr(0, textSize);
+    // The text ends at its zero byte, so a zero byte inside it means a damaged file.
+    if (body[textSize] != '\0' || text.find('\0') != std::string_view::npos)
+        throw Failure(std::string(kDamagedMessage));
+
+    OpenedProgram opened;
+    opened.program.folder = fieldValue(bytes.substr(kFolderOffset, kFieldSize));
+    opened.program.name = fieldValue(bytes.substr(kNameOffset, kFieldSize));
+    opened.program.text.reserve(text.size());
+    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
+        appendEditorText(opened.program.text, text.substr(begin, end - begin));
+    });
+
+    const std::size_t checksumOffset = kBodyOffset + variableSize;
+    const std::uint16_t stored = static_cast<std::uint16_t>(byteAt(bytes, checksumOffset) | byteAt(bytes, checksumOffset + 1) << 8);
+    if (stored != checksumOf(bytes.substr(kSizeWordOffset, variableSize + 2)))
+        opened.warnings.emplace_back(kChecksumWarning);
+    return opened;
+}
+
+} // namespace qarmel

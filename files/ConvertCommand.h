@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// `qarmel convert IN OUT [--name NAME] [--folder FOLDER]`, without a window. Returns the exit
+// code: 0 on success; otherwise one line on standard error, and OUT is left as it was.
+int runConvert(const QStringList &arguments);

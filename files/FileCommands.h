@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class FrmMain;
+class QMenu;
+
+// Save, Save As and Open: the program between the editor and files on disk. A file is replaced
+// only when every byte of the new one is written, and the editor's program only when a file
+// was read whole.
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileCommands(FrmMain &window);
+
+    // Save in the Graph Link text format, asking for the file; true when a file was written.
+    bool save();
+    // Save in the format the chosen file name or filter asks for.
+    bool saveAs();
+    // Asks for a file to open, after the save question when there is unsaved work.
+    void open();
+    // Opens the given file, after the save question when there is unsaved work.
+    void openFile(const QString &path);
+
+    QStringList recentFiles() const { return m_recentFiles; }
+    QMenu *recentMenu() const { return m_recentMenu; }
+
+private:
+    bool mayDiscardProgram();
+    bool writeProgramFile(const QString &path);
+    void readProgramFile(const QString &path);
+    void remember(const QString &path);
+    void refreshRecentMenu();
+    void showProgress(int percent);
+
+    FrmMain &m_window;
+    QMenu *m_recentMenu;
+    QStringList m_recentFiles;
+};

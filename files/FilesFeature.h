@@ -1,0 +1,8 @@
+#pragma once
+
+class FileCommands;
+class FrmMain;
+
+// Saving and opening program files: the File menu's entries, the strip's Open and Save buttons,
+// the save before leaving, and files dropped on the window.
+FileCommands &installFiles(FrmMain &window);

@@ -1,0 +1,8 @@
+#include "FuzzChecks.h"
+#include "files/PlainText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    qarmel::fuzz::readOrRefuse(data, size, [](std::string_view bytes) { return qarmel::readPlainText(bytes); });
+    return 0;
+}

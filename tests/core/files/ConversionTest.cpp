@@ -1,0 +1,92 @@
+#include "files/Conversion.h"
+
+#include "FileBytes.h"
+#include "common/Failure.h"
+#include "files/FileMessages.h"
+#include "files/GraphLinkText.h"
+#include "files/VariableFile.h"
+
+#include <gtest/gtest.h>
+
+namespace qarmel {
+namespace {
+
+TEST(Conversion, CalculatorFileToGraphLinkTextRecordsTheAbsoluteOutputPath)
+{
+    const Conversion conversion = convertProgram(test::VariableFileFixture{}.bytes(), "in.9xp", "/out/p.txt", {});
+    EXPECT_EQ(conversion.bytes, "\\START92\\\r\n\\COMMENT=\r\n\\NAME=prog1\r\n\\FILE=/out/p.txt\r\n"
+                                "()\r\nPrgm\r\n\r\nEndPrgm\r\n\\STOP92\\\r\n");
+    EXPECT_TRUE(conversion.warnings.empty());
+
+    const Conversion relative = convertProgram(test::VariableFileFixture{}.bytes(), "in.9xp", "p.txt", {});
+    const std::string expectedPath = (std::filesystem::current_path() / "p.txt").string();
+    EXPECT_NE(relative.bytes.find("\\FILE=" + expectedPath + "\r\n"), std::string::npos);
+}
+
+TEST(Conversion, NameAndFolderComeFromTheOptionsThenTheInputThenTheInputFileName)
+{
+    const std::string graphLink = graphLinkText({"()\r\nPrgm\r\nEndPrgm", "Demo", ""}, u"/x.txt");
+    const std::string plain = "()\nPrgm\n1->x\nEndPrgm\n";
+    const struct {
+        const char *what;
+        std::string input;
+        std::filesystem::path inputPath;
+        ConvertOptions options;
+        std::string name;
+        std::string folder;
+    } cases[] = {
+        {"name from the Graph Link text", graphLink, "x.txt", {}, "demo", ""},
+        {"name and folder options", graphLink, "x.txt", {"Other", "Games"}, "other", "games"},
+        {"plain text named by its file", plain, "/src/hello.txt", {}, "hello", ""},
+        {"Greek name option", plain, "/src/hello.txt", {"\u03B4t", std::nullopt}, "\x85t", ""},
+    };
+    for (const auto &c : cases) {
+        const Conversion conversion = convertProgram(c.input, c.inputPath, "/out/p.89p", c.options);
+        const OpenedProgram opened = readVariableFile(conversion.bytes);
+        EXPECT_EQ(opened.program.name, c.name) << c.what;
+        EXPECT_EQ(opened.program.folder, c.folder) << c.what;
+        EXPECT_TRUE(conversion.bytes.starts_with("**TI89**")) << c.what;
+    }
+    EXPECT_EQ(readVariableFile(convertProgram(plain, "h.txt", "p.9xp", {}).bytes).program.text,
+              "()\r\nPrgm\r\n1\x16x\r\nEndPrgm");
+}
+
+TEST(Conversion, FailsWithTheMessageForTheProblem)
+{
+    const std::string plain = "()\nPrgm\nEndPrgm\n";
+    test::VariableFileFixture tokenized;
+    tokenized.flag1 = 0;
+    const struct {
+        const char *what;
+        std::string input;
+        std::filesystem::path inputPath;
+        std::filesystem::path outputPath;
+        ConvertOptions options;
+        std::string_view message;
+    } cases[] = {
+        {"unknown output", plain, "a.txt", "a.8xp", {}, kUnknownOutputFormatMessage},
+        {"tokenized input", tokenized.bytes(), "a.9xp", "a.txt", {}, kTokenizedMessage},
+        {"file name not a calculator name", plain, "my program.txt", "a.9xp", {}, kInvalidProgramNameMessage},
+        {"name without codes", plain, "a.txt", "a.txt", {"\u20AC", std::nullopt}, kInvalidProgramNameMessage},
+        {"folder without codes", plain, "a.txt", "a.9xp", {"a", "\u4E2D"}, kInvalidFolderNameMessage},
+    };
+    for (const auto &c : cases) {
+        try {
+            convertProgram(c.input, c.inputPath, c.outputPath, c.options);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.what(), c.message) << c.what;
+        }
+    }
+}
+
+TEST(Conversion, PassesOnTheReadersWarnings)
+{
+    test::VariableFileFixture badChecksum;
+    badChecksum.checksum = 0;
+    const Conversion conversion = convertProgram(badChecksum.bytes(), "a.9xp", "a.89p", {});
+    EXPECT_EQ(conversion.warnings, std::vector<std::string>{std::string(kChecksumWarning)});
+}
+
+} // namespace
+} // namespace qarmel

@@ -1,0 +1,85 @@
+#include "files/ProgramFormats.h"
+
+#include "FileBytes.h"
+#include "common/Failure.h"
+#include "files/FileMessages.h"
+
+#include <gtest/gtest.h>
+
+namespace qarmel {
+namespace {
+
+TEST(ProgramFormats, OutputFormatComesFromTheExtensionInAnyCase)
+{
+    const struct {
+        std::string_view fileName;
+        OutputFormat format;
+    } cases[] = {
+        {"/home/u/prog.txt", OutputFormat::GraphLinkText}, {"C:\\P\\PROG.TXT", OutputFormat::GraphLinkText},
+        {"prog.9xp", OutputFormat::Ti92PlusProgram},       {"prog.9XP", OutputFormat::Ti92PlusProgram},
+        {"prog.89p", OutputFormat::Ti89Program},           {"a.b.89P", OutputFormat::Ti89Program},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(outputFormatOf(c.fileName), c.format) << c.fileName;
+    for (const std::string_view fileName : {"prog", "prog.9xf", "prog.txt.bak", "", "txt"})
+        EXPECT_THROW(outputFormatOf(fileName), Failure) << fileName;
+}
+
+TEST(ProgramFormats, InputKindComesFromTheContent)
+{
+    const struct {
+        std::string bytes;
+        InputKind kind;
+    } cases[] = {
+        {test::VariableFileFixture{}.bytes(), InputKind::VariableFile},
+        {"**TI89**", InputKind::VariableFile},
+        {"**V200**junk", InputKind::VariableFile},
+        {"\\START92\\\r\n\\NAME=p\r\n", InputKind::GraphLinkText},
+        {"()\r\nPrgm\r\nEndPrgm", InputKind::PlainText},
+        {"", InputKind::PlainText},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(inputKindOf(c.bytes), c.kind) << c.bytes;
+}
+
+TEST(ProgramFormats, OpenReadsCalculatorExtensionsAsVariableFilesAndTheRestByContent)
+{
+    const std::string variable = test::VariableFileFixture{}.bytes();
+    const std::string graphLink = "\\START92\\\r\n\\NAME=gl\r\nab\r\n\\STOP92\\\r\n";
+    const std::string plain = "()\nPrgm\nEndPrgm\n";
+    const struct {
+        std::string_view fileName;
+        const std::string &bytes;
+        std::string expectedText;
+    } cases[] = {
+        {"p.9XP", variable, "()\r\nPrgm\r\n\r\nEndPrgm"},
+        {"p.89f", variable, "()\r\nPrgm\r\n\r\nEndPrgm"},
+        {"p.txt", graphLink, "ab"},
+        {"p.TXT", plain, "()\r\nPrgm\r\nEndPrgm"},
+        {"p.txt", variable, "()\r\nPrgm\r\n\r\nEndPrgm"},
+        {"p", graphLink, "ab"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readOpenedFile(c.fileName, c.bytes).program.text, c.expectedText) << c.fileName;
+    try {
+        readOpenedFile("p.9xp", plain);
+        ADD_FAILURE() << "plain text opened as a .9xp";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.what(), kWrongSignatureMessage);
+    }
+}
+
+TEST(ProgramFormats, SaveAsWritesEachFormatByItsOwnRules)
+{
+    const CalculatorProgram program{"()\r\nPrgm\r\nEndPrgm", "Demo", "Main"};
+    EXPECT_TRUE(programFileBytes(OutputFormat::GraphLinkText, program, u"/d.txt").starts_with("\\START92\\\r\n"));
+    EXPECT_TRUE(programFileBytes(OutputFormat::Ti92PlusProgram, program, u"/d.9xp").starts_with("**TI92P*"));
+    EXPECT_TRUE(programFileBytes(OutputFormat::Ti89Program, program, u"/d.89p").starts_with("**TI89**"));
+    // The text format takes any name; the calculator formats check it first.
+    const CalculatorProgram badName{"x", "my prog", ""};
+    EXPECT_NO_THROW(programFileBytes(OutputFormat::GraphLinkText, badName, u"/d.txt"));
+    EXPECT_THROW(programFileBytes(OutputFormat::Ti89Program, badName, u"/d.89p"), Failure);
+}
+
+} // namespace
+} // namespace qarmel
