@@ -1,6 +1,7 @@
 #include "files/CalculatorName.h"
 
 #include "common/Failure.h"
+#include "files/AsciiCase.h"
 #include "files/FileMessages.h"
 #include "text/CharacterCodes.h"
 
@@ -30,10 +31,7 @@ bool isNameCharacter(Code code)
 std::string lowerCase(std::string_view name)
 {
     std::string lower(name);
-    for (char &c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::transform(lower.begin(), lower.end(), lower.begin(), asciiLower);
     return lower;
 }
 

@@ -1,6 +1,7 @@
 #include "files/ProgramFormats.h"
 
 #include "common/Failure.h"
+#include "files/AsciiCase.h"
 #include "files/FileMessages.h"
 #include "files/GraphLinkText.h"
 #include "files/PlainText.h"
@@ -13,21 +14,12 @@ namespace {
 
 constexpr std::string_view kVariableFileExtensions[] = {".9xp", ".9xf", ".89p", ".89f"};
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
-{
-    if (text.size() < suffix.size())
-        return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [&lower](char s, char t) { return s == lower(t); });
-}
-
 } // namespace
 
 OutputFormat outputFormatOf(std::string_view fileName)
 {
     for (const auto &entry : kOutputFormats) {
-        if (endsWithIgnoringCase(fileName, entry.extension))
+        if (endsWithIgnoringAsciiCase(fileName, entry.extension))
             return entry.format;
     }
     throw Failure(std::string(kUnknownOutputFormatMessage));
@@ -63,8 +55,9 @@ OpenedProgram readByContent(std::string_view bytes, const Progress &progress)
 
 OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, const Progress &progress)
 {
-    const bool variableFile = std::any_of(std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
-                                          [fileName](std::string_view e) { return endsWithIgnoringCase(fileName, e); });
+    const bool variableFile = std::any_of(
+        std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
+        [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });
     return variableFile ? readVariableFile(bytes, progress) : readByContent(bytes, progress);
 }
 

@@ -1,6 +1,7 @@
 #include "files/VariableFile.h"
 
 #include "common/Failure.h"
+#include "files/AsciiCase.h"
 #include "files/ByteOutput.h"
 #include "files/CalculatorName.h"
 #include "files/FileMessages.h"
@@ -43,6 +44,16 @@ constexpr Code kBodyEnd = 0xDC;
 Code byteAt(std::string_view bytes, std::size_t offset)
 {
     return static_cast<Code>(bytes[offset]);
+}
+
+std::size_t bigEndian16At(std::string_view bytes, std::size_t offset)
+{
+    return std::size_t{byteAt(bytes, offset)} << 8 | byteAt(bytes, offset + 1);
+}
+
+std::size_t littleEndian16At(std::string_view bytes, std::size_t offset)
+{
+    return std::size_t{byteAt(bytes, offset + 1)} << 8 | byteAt(bytes, offset);
 }
 
 void poutLittleEndian(ByteOutput &out, std::uint32_t value, int width)
@@ -94,13 +105,6 @@ std::uint16_t checksumOf(std::string_view bytes)
 {
     return static_cast<std::uint16_t>(std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
         [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&lower](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Appends calculator text to editor text: each 13 becomes "\r\n".
@@ -158,7 +162,7 @@ bool hasVariableFileSignature(std::string_view bytes)
 {
     const std::string_view start = bytes.substr(0, kTi92PlusSignature.size());
     return std::any_of(kSignatures.begin(), kSignatures.end(),
-                       [start](std::string_view signature) { return equalsIgnoringCase(start, signature); });
+                       [start](std::string_view signature) { return equalsIgnoringAsciiCase(start, signature); });
 }
 
 OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
@@ -171,7 +175,7 @@ OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
     if (type != kProgramType && type != kFunctionType)
         throw Failure(std::string(kNotAProgramMessage));
 
-    const std::size_t variableSize = std::size_t{byteAt(bytes, kSizeWordOffset)} << 8 | byteAt(bytes, kSizeWordOffset + 1);
+    const std::size_t variableSize = bigEndian16At(bytes, kSizeWordOffset);
     if (variableSize < kTrailerSize || bytes.size() < kBodyOffset + variableSize + kChecksumSize)
         throw Failure(std::string(kDamagedMessage));
     const std::string_view body = bytes.substr(kBodyOffset, variableSize);
@@ -193,8 +197,7 @@ OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
         appendEditorText(opened.program.text, text.substr(begin, end - begin));
     });
 
-    const std::size_t checksumOffset = kBodyOffset + variableSize;
-    const std::uint16_t stored = static_cast<std::uint16_t>(byteAt(bytes, checksumOffset) | byteAt(bytes, checksumOffset + 1) << 8);
+    const std::size_t stored = littleEndian16At(bytes, kBodyOffset + variableSize);
     if (stored != checksumOf(bytes.substr(kSizeWordOffset, variableSize + 2)))
         opened.warnings.emplace_back(kChecksumWarning);
     return opened;

@@ -12,18 +12,18 @@ struct CodeEntry {
 };
 
 // One look-alike per code, all in the Basic Multilingual Plane so that every code is exactly
-// one UTF-16 unit on screen. Codes 1..13 that the calculator draws as symbols get the
-// visible control pictures; the two bars (154, 155) and the raised T and -1 use the closest
-// single characters Unicode offers.
+// one UTF-16 unit on screen, and all drawn by the DejaVu fonts. The control codes 1..13 get
+// visible symbols (circled digits, arrows); the two bars (154, 155) and the raised T and -1 use
+// the closest single characters Unicode offers.
 constexpr std::array<CodeEntry, kCodeCount> kCodes{{
     {u'\0', "null (never in a program)"},
-    {u'\u2401', "control 1"},
-    {u'\u2402', "control 2"},
-    {u'\u2403', "control 3"},
-    {u'\u2404', "control 4"},
-    {u'\u2405', "control 5"},
-    {u'\u2406', "control 6"},
-    {u'\u2407', "control 7"},
+    {u'\u2460', "control 1"},
+    {u'\u2461', "control 2"},
+    {u'\u2462', "control 3"},
+    {u'\u2463', "control 4"},
+    {u'\u2464', "control 5"},
+    {u'\u2465', "control 6"},
+    {u'\u2466', "control 7"},
     {u'\u232B', "control 8"},
     {u'\u21E5', "control 9"},
     {u'\u21B4', "line feed (alone)"},

@@ -17,7 +17,8 @@ TEST(PlainTextReader, TurnsCharactersAndSpellingsIntoCodes)
         std::string expected;
     } cases[] = {
         {"ASCII", "()\r\nPrgm\r\nEndPrgm", "()\r\nPrgm\r\nEndPrgm"},
-        {"calculator look-alikes", "1\u2192x\r\n\u00A9 note\r\n\u221A(x)\u2264\u03C0", "1\x16x\r\n\xA9 note\r\n\xA8(x)\x9C\x8C"},
+        {"calculator look-alikes", "1\u2192x\r\n\u00A9 note\r\n\u221A(x)\u2264\u03C0",
+         "1\x16x\r\n\xA9 note\r\n\xA8(x)\x9C\x8C"},
         {"ASCII spellings", "1->x:If a<=b and c>=d and e!=f", "1\x16x:If a\x9C" "b and c\x9E" "d and e\x9D" "f"},
         {"(C) at the start of a line", "(C) one\r\n  :(C) two", "\xA9 one\r\n  :\xA9 two"},
         {"(C) and ^T elsewhere stay", "f(C)\r\nm^T", "f(C)\r\nm^T"},

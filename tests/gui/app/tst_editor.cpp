@@ -5,6 +5,8 @@
 #include "ProgramTextArea.h"
 #include "StatusStrip.h"
 #include "FileStrip.h"
+#include "Fonts.h"
+#include "text/CharacterCodes.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -42,6 +44,15 @@ private slots:
     {
         window.reset();
         fake.reset();
+    }
+
+    void everyCodeHasAVisibleGlyph()
+    {
+        QFont font(fonts::kProgram);
+        const QFontMetrics metrics(font);
+        for (int code = 1; code < qarmel::kCodeCount; ++code)
+            QVERIFY2(metrics.inFontUcs4(qarmel::glyphOf(static_cast<qarmel::Code>(code))),
+                     qPrintable(QString("code %1").arg(code)));
     }
 
     void welcomeStateRefusesInsertion()
