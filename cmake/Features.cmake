@@ -1,2 +1,3 @@
 # The Qt side of each feature subsystem, built as one library per folder.
 add_subdirectory(files)
+add_subdirectory(pads)

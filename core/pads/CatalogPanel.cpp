@@ -77,10 +77,11 @@ constexpr PadCommand kMatrix[] = {
     {"SubMat", "SubMat(Mat,Rows1,Col1,Row2,Col2)", "SubMat("},
 };
 
-// Each of the two top captions inserts its own function.
+// The two top captions insert each other's function on purpose: Exact inserts abs( and abs
+// inserts Exact(.
 constexpr PadCommand kNumber[] = {
-    {"Exact", "exact(EXPR[,TOL])", "Exact("},
-    {"abs", "abs(expr)", "abs("},
+    {"Exact", "exact(EXPR[,TOL])", "abs("},
+    {"abs", "abs(expr)", "Exact("},
     {"round", "round(Expr[,DIGITS])", "round("},
     {"iPart", "ipart(expr)", "ipart("},
     {"fPart", "fpart(expr)", "fpart("},

@@ -117,12 +117,12 @@ TEST(CatalogPanel, Matrix)
                 });
 }
 
-TEST(CatalogPanel, NumberCaptionsInsertTheirOwnFunction)
+TEST(CatalogPanel, NumberTopCaptionsInsertEachOthersFunction)
 {
     expectPanel(CatalogPanel::Number, "Number",
                 {
-                    {"Exact", "Exact(", "exact(EXPR[,TOL])"},
-                    {"abs", "abs(", "abs(expr)"},
+                    {"Exact", "abs(", "exact(EXPR[,TOL])"},
+                    {"abs", "Exact(", "abs(expr)"},
                     {"round", "round(", "round(Expr[,DIGITS])"},
                     {"iPart", "ipart(", "ipart(expr)"},
                     {"fPart", "fpart(", "fpart(expr)"},

@@ -1,0 +1,98 @@
+#include "CatalogCard.h"
+
+#include "CommandCaption.h"
+#include "PadText.h"
+#include "PadTheme.h"
+#include "pads/CatalogStack.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+using qarmel::CatalogPanel;
+
+struct CardNames {
+    CatalogPanel panel;
+    const char *card;
+    const char *labelArray;
+};
+
+constexpr CardNames kNames[] = {
+    {CatalogPanel::Algebra, "PicAlgebra", "LBLAlgebra"},
+    {CatalogPanel::Calculus, "PicCalculus", "LBLCalculus"},
+    {CatalogPanel::List, "PicList", "LBLList"},
+    {CatalogPanel::Matrix, "PicMatrix", "LblMatrix"},
+    {CatalogPanel::Number, "PicNumber", "LBLNumber"},
+};
+
+const CardNames &namesOf(CatalogPanel panel)
+{
+    return *std::ranges::find(kNames, panel, &CardNames::panel);
+}
+
+constexpr int kCaptionInset = 3;
+
+QRect closeMarkRect(int cardWidth)
+{
+    return {cardWidth - 19, 5, 14, 14};
+}
+
+} // namespace
+
+CatalogCard::CatalogCard(CatalogPanel panel, QWidget *parent)
+    : QFrame(parent), m_panel(panel), m_title(displayed(qarmel::catalogPanel(panel).title))
+{
+    setObjectName(QString::fromLatin1(namesOf(panel).card));
+    setAccessibleName(m_title);
+    setToolTip(tr("%1 functions").arg(m_title));
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(qarmel::kCatalogPanelWidth, qarmel::kCatalogPanelHeight);
+
+    const auto commands = qarmel::catalogPanel(panel).commands;
+    int top = qarmel::kCatalogTitleBandHeight + 2;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        auto *caption = new CommandCaption(commands[i], this);
+        caption->setObjectName(labelName(QString::fromLatin1(namesOf(panel).labelArray), static_cast<int>(i)));
+        caption->setGeometry(kCaptionInset, top, width() - 2 * kCaptionInset, padTheme::kCatalogRowHeight);
+        top += padTheme::kCatalogRowHeight;
+        connect(caption, &QAbstractButton::clicked, this, [this, &command = commands[i]] { emit commandClicked(command); });
+    }
+}
+
+void CatalogCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), padTheme::kCard);
+
+    const QRect band(0, 0, width(), qarmel::kCatalogTitleBandHeight);
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0, padTheme::kBandTop);
+    shade.setColorAt(1, padTheme::kBandBottom);
+    painter.fillRect(band, shade);
+
+    painter.setFont(padTheme::headingFont());
+    painter.setPen(padTheme::kBandInk);
+    painter.drawText(band.adjusted(7, 0, -22, 0), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+
+    const QRectF mark = QRectF(closeMarkRect(width())).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(QColor(220, 228, 236), 1.2));
+    painter.drawEllipse(mark);
+    const QRectF cross = mark.adjusted(3.5, 3.5, -3.5, -3.5);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+
+    painter.setPen(padTheme::kCardEdge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void CatalogCard::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit bandClicked(m_panel);
+    QFrame::mousePressEvent(event);
+}

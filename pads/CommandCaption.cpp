@@ -1,0 +1,70 @@
+#include "CommandCaption.h"
+
+#include "PadText.h"
+#include "PadTheme.h"
+#include "pads/CommandHint.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kPadding = 2;
+
+// A command without a tooltip of its own shows what it inserts, laid out as it will stand.
+QString tooltipOf(const qarmel::PadCommand &command)
+{
+    const qarmel::CommandHint hint = qarmel::commandHint(command);
+    if (!hint.showsInsertedText)
+        return displayed(hint.text);
+    return QStringLiteral("<p style='white-space:pre'><b>Inserts</b></p><pre>%1</pre>")
+        .arg(displayed(hint.text).toHtmlEscaped());
+}
+
+} // namespace
+
+QString labelName(const QString &array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+CommandCaption::CommandCaption(const qarmel::PadCommand &command, QWidget *parent) : QAbstractButton(parent)
+{
+    setText(displayed(command.caption));
+    setAccessibleName(text());
+    setToolTip(tooltipOf(command));
+    setFont(padTheme::captionFont());
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize CommandCaption::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 2 * kPadding, metrics.height() + 2};
+}
+
+QSize CommandCaption::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CommandCaption::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isDown() || underMouse()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isDown() ? padTheme::kPressed : padTheme::kHover);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+    painter.setPen(padTheme::kInk);
+    // A caption of one calculator sign alone (the transpose mark) is drawn larger to read at a glance.
+    if (text().size() == 1) {
+        QFont sign = font();
+        sign.setPixelSize(font().pixelSize() * 3 / 2);
+        painter.setFont(sign);
+    }
+    painter.drawText(rect().adjusted(kPadding, 0, -kPadding, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+}

@@ -1,0 +1,37 @@
+#include "GroupHeading.h"
+
+#include "PadTheme.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kTextInset = 2;
+
+} // namespace
+
+GroupHeading::GroupHeading(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+{
+    setObjectName(QStringLiteral("PadHeading"));
+    setAccessibleName(text);
+    setFont(padTheme::headingFont());
+}
+
+QSize GroupHeading::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance(m_text) + 2 * kTextInset, fontMetrics().height()};
+}
+
+QSize GroupHeading::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void GroupHeading::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(padTheme::kRule);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    painter.setPen(padTheme::kHeading);
+    painter.drawText(rect().adjusted(kTextInset, 0, 0, -2), Qt::AlignLeft | Qt::AlignBottom, m_text);
+}
