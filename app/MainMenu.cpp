@@ -36,9 +36,10 @@ MainMenu::MainMenu(QMenuBar *bar)
 
     Edit = bar->addMenu(QObject::tr("&Edit"));
     UndoMenu = entry(Edit, QObject::tr("Undo"));
-    UndoMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    // Ctrl+Z and Ctrl+Y insert Greek letters (Special Caracters), so undo and redo use the other keys.
+    UndoMenu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
     RedoMenu = entry(Edit, QObject::tr("Redo"));
-    RedoMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    RedoMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     Edit->addSeparator();
     CutMenu = entry(Edit, QObject::tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
     CopyMenu = entry(Edit, QObject::tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));

@@ -1,3 +1,4 @@
 # The Qt side of each feature subsystem, built as one library per folder.
 add_subdirectory(files)
 add_subdirectory(pads)
+add_subdirectory(chars)

@@ -43,6 +43,9 @@ constexpr CharKey withFace(CharKey key, std::u16string_view face)
     return key;
 }
 
+// Like the calculator's own key, the face names the command and shows its arrow.
+constexpr std::u16string_view kStoreFace = u"Store \u2192";
+
 constexpr std::array kNumberKeys{
     key(91, 0, 0),  key(93, 0, 1),  key(123, 0, 2), key(125, 0, 3),
     key(40, 1, 0),  key(41, 1, 1),  key(44, 1, 2),  withFace(key(47, 1, 3), u"÷"),
@@ -79,7 +82,7 @@ constexpr std::array kKeyboardKeys{
     letterKey('l', 2, 8),
     letterKey('z', 3, 0), letterKey('x', 3, 1), letterKey('c', 3, 2), letterKey('v', 3, 3),
     letterKey('b', 3, 4), letterKey('n', 3, 5), letterKey('m', 3, 6), key(136, 3, 7),
-    withFace(key(322, 4, 1, kStoreArrow), u"Store"), key(32, 4, 2), key(61, 4, 3),
+    withFace(key(322, 4, 1, kStoreArrow), kStoreFace), key(32, 4, 2), key(61, 4, 3),
 };
 
 // Greek letters at the places of the keyboard pad's letter keys; the other letter places are blank.
@@ -90,7 +93,7 @@ constexpr std::array kGreekKeys{
     casedKey(131, 2, 4, 131, 130), key(137, 2, 8),
     key(135, 3, 0), key(138, 3, 1), key(129, 3, 4), key(181, 3, 6),
     withFace(casedKey(140, 3, 7, 140, 139), u""),
-    withFace(key(0, 4, 1, kStoreArrow), u"Store"), key(1, 4, 2, 32), key(2, 4, 3, 61),
+    withFace(key(0, 4, 1, kStoreArrow), kStoreFace), key(1, 4, 2, 32), key(2, 4, 3, 61),
 };
 
 constexpr std::array<FunctionKey, 8> kKeyboardFunctionKeys{{

@@ -166,7 +166,7 @@ TEST(CharacterPads, FacesShowTheGlyphWithCapitalLettersAndAFewOwnFaces)
         std::u16string face;
     } cases[] = {
         {97, u"A"}, {122, u"Z"}, {136, u"θ"}, {47, u"÷"}, {42, u"×"}, {173, u"−"}, {168, u"√"},
-        {188, u"∂"}, {322, u"Store"}, {0, u"Store"}, {148, u"ω"}, {340, u"π"}, {140, u""}, {61, u"="},
+        {188, u"∂"}, {322, u"Store \u2192"}, {0, u"Store \u2192"}, {148, u"ω"}, {340, u"π"}, {140, u""}, {61, u"="},
     };
     for (const auto &c : cases) {
         const CharKey *key = findCharKey(c.index);

@@ -1,0 +1,106 @@
+#include "CharacterPadCommands.h"
+
+#include "CapsLock.h"
+#include "CharacterPadStrip.h"
+#include "ErrorReporting.h"
+#include "FrmMain.h"
+#include "MainMenu.h"
+#include "ProgramEditor.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QTimer>
+
+namespace {
+
+// The Keyboard menu lists the pads in the order of their shortcuts, F4 first.
+constexpr int kFirstPadShortcut = 4;
+// The Caps lamps follow the physical key too; a person cannot tell a tenth of a second apart.
+constexpr int kCapsWatchMilliseconds = 100;
+
+} // namespace
+
+using qarmel::CharPad;
+using qarmel::KeyRegion;
+using qarmel::PadCommand;
+
+CharacterPadCommands::CharacterPadCommands(FrmMain &window)
+    : QObject(&window),
+      m_window(window),
+      m_strip(new CharacterPadStrip),
+      m_state(qarmel::initialCharPadsState()),
+      m_capsWatch(new QTimer(this))
+{
+    QWidget &area = window.characterPadArea();
+    auto *layout = new QHBoxLayout(&area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(m_strip);
+    layout->addStretch();
+
+    connect(m_strip, &CharacterPadStrip::keyClicked, this, &CharacterPadCommands::onKey);
+    for (const qarmel::CharPadInfo &info : qarmel::charPads())
+        connect(menuItem(info.pad), &QAction::triggered, this,
+                [this, pad = info.pad] { runPadCommand(PadCommand::MenuItem, pad); });
+    connect(m_capsWatch, &QTimer::timeout, this, &CharacterPadCommands::showCapsLock);
+    m_capsWatch->start(kCapsWatchMilliseconds);
+    showState();
+    showCapsLock();
+}
+
+void CharacterPadCommands::runPadCommand(PadCommand command, CharPad pad)
+{
+    m_state = qarmel::afterPadCommand(m_state, command, pad);
+    showState();
+}
+
+void CharacterPadCommands::onKey(CharPad pad, KeyRegion region, int index)
+{
+    guarded(m_window.editor().messages(), [&] {
+        switch (region) {
+        case KeyRegion::Character:
+            insertCharacter(index);
+            break;
+        case KeyRegion::Enter:
+            m_window.editor().insertCommand(qarmel::kEnterKeyText);
+            break;
+        case KeyRegion::Caps:
+            flipCapsLock(m_window);
+            showCapsLock();
+            break;
+        case KeyRegion::Function:
+            if (const auto target = qarmel::functionKeyTarget(index))
+                runPadCommand(PadCommand::FunctionKey, *target);
+            break;
+        case KeyRegion::Close:
+            runPadCommand(PadCommand::CloseButton, pad);
+            break;
+        case KeyRegion::Inert:
+            break;
+        }
+    });
+}
+
+void CharacterPadCommands::insertCharacter(int index)
+{
+    const qarmel::CharKey *key = qarmel::findCharKey(index);
+    if (key)
+        m_window.editor().insertCommand(key->text.forCapsLock(capsLockOn(m_window)));
+}
+
+void CharacterPadCommands::showState()
+{
+    m_strip->showPads(m_state);
+    for (const qarmel::CharPadInfo &info : qarmel::charPads())
+        menuItem(info.pad)->setEnabled(m_state.menuEnabled[static_cast<std::size_t>(info.pad)]);
+}
+
+void CharacterPadCommands::showCapsLock()
+{
+    m_strip->setCapsLamp(capsLockOn(m_window));
+}
+
+QAction *CharacterPadCommands::menuItem(CharPad pad) const
+{
+    return m_window.menu().keyboardPads.at(qarmel::charPad(pad).functionKeyNumber - kFirstPadShortcut);
+}

@@ -1,0 +1,73 @@
+#include "SpecialCharacterCommands.h"
+
+#include "CapsLock.h"
+#include "CharacterMapWindow.h"
+#include "FrmMain.h"
+#include "MainMenu.h"
+#include "ProgramEditor.h"
+#include "chars/SpecialCharactersMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <exception>
+
+namespace {
+
+QString qstring(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QKeySequence shortcutOf(std::string_view shortcut)
+{
+    return QKeySequence(qstring(shortcut), QKeySequence::PortableText);
+}
+
+} // namespace
+
+SpecialCharacterCommands::SpecialCharacterCommands(FrmMain &window) : QObject(&window), m_window(window)
+{
+    MainMenu &menu = window.menu();
+    connect(menu.Character, &QAction::triggered, this, [this] { insert(qarmel::storeMenuItem()); });
+    connect(menu.Remark, &QAction::triggered, this, [this] { insert(qarmel::remarkMenuItem()); });
+    addGreekLetters();
+    menu.SpecialChar->addSeparator();
+    QAction *charMap = menu.SpecialChar->addAction(qstring(qarmel::kCharMapCaption));
+    charMap->setObjectName(QStringLiteral("CharMap"));
+    charMap->setShortcut(shortcutOf(qarmel::kCharMapShortcut));
+    connect(charMap, &QAction::triggered, this, &SpecialCharacterCommands::openCharacterMap);
+    menu.Character->setEnabled(true);
+    menu.Remark->setEnabled(true);
+}
+
+void SpecialCharacterCommands::insert(const qarmel::SpecialCharItem &item)
+{
+    m_window.editor().insertCommand(item.text.forCapsLock(capsLockOn(m_window)));
+}
+
+void SpecialCharacterCommands::addGreekLetters()
+{
+    const auto items = qarmel::greekMenuItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const qarmel::SpecialCharItem &item = items[i];
+        QAction *letter = m_window.menu().SpecialChar->addAction(qstring(item.caption));
+        letter->setObjectName(QStringLiteral("Greek%1").arg(i));
+        letter->setShortcut(shortcutOf(item.shortcut));
+        connect(letter, &QAction::triggered, this, [this, &item] { insert(item); });
+    }
+}
+
+void SpecialCharacterCommands::openCharacterMap()
+{
+    try {
+        if (!m_charMapWindow)
+            m_charMapWindow = new CharacterMapWindow(m_window.editor(), &m_window);
+        m_charMapWindow->show();
+        m_charMapWindow->raise();
+        m_charMapWindow->activateWindow();
+    } catch (const std::exception &) {
+        m_window.editor().messages().information(qstring(qarmel::kCharMapMissingTitle),
+                                                 qstring(qarmel::kCharMapMissingMessage));
+    }
+}
