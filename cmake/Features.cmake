@@ -1,4 +1,5 @@
 # The Qt side of each feature subsystem, built as one library per folder.
+add_subdirectory(builders)
 add_subdirectory(files)
 add_subdirectory(pads)
 add_subdirectory(chars)

@@ -1,0 +1,46 @@
+#include "BuildersFeature.h"
+
+#include "CustomBuilder.h"
+#include "Dialog.h"
+#include "DialogBuilder.h"
+#include "FrmMain.h"
+#include "MainMenu.h"
+#include "PadPanel.h"
+#include "PadStackWidget.h"
+#include "ToolbarBuilder.h"
+
+#include <QAction>
+
+#include <array>
+
+namespace {
+
+// The menu entries of a tree, in their order: Add Title, Add Item to Title, Delete Item.
+constexpr std::array kTreeCommands{&MenuTreeBuilder::addTitle, &MenuTreeBuilder::addItem, &MenuTreeBuilder::deleteItem};
+
+void connectTreeCommands(const QList<QAction *> &entries, MenuTreeBuilder &builder)
+{
+    for (std::size_t i = 0; i < kTreeCommands.size(); ++i) {
+        QAction *entry = entries.at(static_cast<qsizetype>(i));
+        QObject::connect(entry, &QAction::triggered, &builder, kTreeCommands[i]);
+        entry->setEnabled(true);
+    }
+}
+
+QWidget &padBody(FrmMain &window, qarmel::Pad pad)
+{
+    return *window.padStack().panel(pad)->body();
+}
+
+} // namespace
+
+void installBuilders(FrmMain &window)
+{
+    MainMenu &menu = window.menu();
+    auto *prompt = new Dialog(&window);
+    auto *toolbar = new ToolbarBuilder(window, *prompt, *menu.ToolbarMenu, padBody(window, qarmel::Pad::ToolBar));
+    auto *custom = new CustomBuilder(window, *prompt, *menu.CustomBarMenu, padBody(window, qarmel::Pad::Custom));
+    new DialogBuilder(window, padBody(window, qarmel::Pad::Dialog));
+    connectTreeCommands(menu.toolbarCommands, *toolbar);
+    connectTreeCommands(menu.customBarCommands, *custom);
+}
