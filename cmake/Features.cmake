@@ -2,4 +2,5 @@
 add_subdirectory(builders)
 add_subdirectory(files)
 add_subdirectory(pads)
+add_subdirectory(search)
 add_subdirectory(chars)

@@ -10,6 +10,8 @@ inline constexpr std::string_view kCaseSensitiveCaption = "Case Senstive";
 inline constexpr std::string_view kWholeWordCaption = "Find Whole Word";
 inline constexpr std::string_view kFindTooltip = "Click to find your entry.";
 inline constexpr std::string_view kReplaceTooltip = "Click to Replace your Entry.";
+inline constexpr std::string_view kReplaceAllCaption = "Replace All";
+inline constexpr std::string_view kReplaceAllTooltip = "Click to Replace your Entry everywhere in the program.";
 
 // Both shown with the information icon.
 inline constexpr std::string_view kFindMessageTitle = "Qarmel TI Editor";

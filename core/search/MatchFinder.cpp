@@ -46,4 +46,23 @@ std::vector<Match> allMatches(std::string_view program, const SearchQuery &query
     return matches;
 }
 
+std::vector<Match> matchesInExcerpt(std::string_view excerpt, std::size_t excerptStart, std::size_t programSize,
+                                    const SearchQuery &query, std::size_t limit)
+{
+    const bool cutBefore = excerptStart > 0;
+    const bool cutAfter = excerptStart + excerpt.size() < programSize;
+    std::vector<Match> matches;
+    for (std::size_t from = 0; matches.size() < limit;) {
+        const auto match = findMatch(excerpt, query, from);
+        if (!match)
+            break;
+        from = static_cast<std::size_t>(match->start) + 1;
+        const bool touchesCut = (cutBefore && match->start == 0)
+            || (cutAfter && static_cast<std::size_t>(match->start + match->length) == excerpt.size());
+        if (!touchesCut)
+            matches.push_back({match->start + static_cast<int>(excerptStart), match->length});
+    }
+    return matches;
+}
+
 } // namespace qarmel

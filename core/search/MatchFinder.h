@@ -16,4 +16,12 @@ std::optional<Match> findMatch(std::string_view program, const SearchQuery &quer
 // Every match that repeated Finds visit, in order; overlapping matches are all listed.
 std::vector<Match> allMatches(std::string_view program, const SearchQuery &query);
 
+// The matches inside an excerpt of the program text that begins at offset `excerptStart` of a
+// text `programSize` long, placed in the whole text. At an edge of the excerpt that is not an end
+// of the text the neighbour a whole word needs is unknown, so a match touching such an edge is
+// left out: to get every match that meets a range, take an excerpt reaching the query's length
+// plus one beyond it on each side.
+std::vector<Match> matchesInExcerpt(std::string_view excerpt, std::size_t excerptStart, std::size_t programSize,
+                                    const SearchQuery &query, std::size_t limit);
+
 } // namespace qarmel

@@ -1,5 +1,6 @@
 #include "search/ReplaceAll.h"
 
+#include "search/FindWindowTexts.h"
 #include "search/MatchFinder.h"
 #include "text/Insertion.h"
 
@@ -19,6 +20,13 @@ ReplaceAllResult replaceAll(std::string_view program, const SearchQuery &query, 
     }
     result.program.append(program.substr(copied));
     return result;
+}
+
+std::string replaceAllMessage(int count)
+{
+    if (count == 0)
+        return std::string(kNoMatchMessage);
+    return std::to_string(count) + (count == 1 ? " match replaced" : " matches replaced");
 }
 
 } // namespace qarmel

@@ -17,4 +17,8 @@ struct ReplaceAllResult {
 // is cut at code 0 as any inserted text.
 ReplaceAllResult replaceAll(std::string_view program, const SearchQuery &query, std::string_view replacement);
 
+// What Replace All tells the user, titled kFindMessageTitle: how many were replaced, or the
+// Find's own message when there was nothing to replace.
+std::string replaceAllMessage(int count);
+
 } // namespace qarmel

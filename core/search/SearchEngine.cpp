@@ -34,16 +34,16 @@ FindResult SearchEngine::find(std::string_view program, const SearchQuery &query
     return {match, {}};
 }
 
-InsertionResult SearchEngine::replace(std::string_view program, Match selection, std::string_view replacement)
+void SearchEngine::replaceAt(int selectionStart)
 {
-    const auto size = static_cast<int>(program.size());
-    const int start = std::clamp(selection.start, 0, size);
-    const int length = std::clamp(selection.length, 0, size - start);
-    nextFindPos_ = start;
-    std::string rest;
-    rest.reserve(program.size() - static_cast<std::size_t>(length));
-    rest.append(program.substr(0, start)).append(program.substr(static_cast<std::size_t>(start + length)));
-    return insertText(rest, start, replacement);
+    nextFindPos_ = selectionStart;
+}
+
+void SearchEngine::forgetLastQuery()
+{
+    lastFindText_.clear();
+    lastWholeWord_ = false;
+    lastCaseSensitive_ = false;
 }
 
 } // namespace qarmel

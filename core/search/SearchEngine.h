@@ -1,7 +1,6 @@
 #pragma once
 
 #include "search/SearchQuery.h"
-#include "text/Insertion.h"
 
 #include <optional>
 #include <string>
@@ -25,10 +24,13 @@ public:
     // position is a plain offset and does not follow them.
     FindResult find(std::string_view program, const SearchQuery &query);
 
-    // Replaces the selection (or inserts at the caret when it is empty) by the insertion rule.
-    // The next Find of the same query starts one character before the inserted text, so the
-    // replacement is searched too. Does not check that the selection is a match.
-    InsertionResult replace(std::string_view program, Match selection, std::string_view replacement);
+    // A Replace puts its text at the selection's start (the caret when nothing is selected). The
+    // walk goes on from that 0-based offset read as a 1-based position, one character before the
+    // replacement, so the replacement is searched too. Nothing checks that the selection is a match.
+    void replaceAt(int selectionStart);
+
+    // Forgets the last query, so that the next Find starts at the top whatever it looks for.
+    void forgetLastQuery();
 
 private:
     bool isSameQuery(const SearchQuery &query) const;

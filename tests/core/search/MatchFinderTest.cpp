@@ -94,5 +94,34 @@ TEST(MatchFinder, AllMatchesListsWhatTheWalkVisits)
     }
 }
 
+TEST(MatchFinder, ExcerptsFindWhatTheWholeTextHas)
+{
+    const std::string program = "x xx x=x\r\nx";
+    const struct {
+        const char *name;
+        std::size_t start;
+        std::size_t length;
+        SearchQuery query;
+        std::size_t limit;
+        std::vector<int> starts;
+    } cases[] = {
+        {"the whole text", 0, program.size(), {"x", false, true}, 99, {0, 10}},
+        {"a word at a cut edge is left out", 0, 1, {"x", false, true}, 99, {}},
+        {"a cut inside a word hides it", 3, 3, {"x", false, true}, 99, {}},
+        {"a plain match at a cut edge is left out too", 8, 3, {"\r\nx"}, 99, {}},
+        {"one character more makes it whole", 7, 4, {"\r\nx"}, 99, {8}},
+        {"the text's end is no cut", 9, 2, {"x", false, true}, 99, {10}},
+        {"plain matches inside", 1, 6, {"x"}, 99, {2, 3, 5}},
+        {"limit", 0, program.size(), {"x"}, 2, {0, 2}},
+    };
+    for (const auto &c : cases) {
+        std::vector<int> starts;
+        for (const Match &m : matchesInExcerpt(std::string_view(program).substr(c.start, c.length), c.start,
+                                               program.size(), c.query, c.limit))
+            starts.push_back(m.start);
+        EXPECT_EQ(starts, c.starts) << c.name;
+    }
+}
+
 } // namespace
 } // namespace qarmel

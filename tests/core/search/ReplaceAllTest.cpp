@@ -38,5 +38,12 @@ TEST(ReplaceAll, ReplacesEveryMatchOnce)
     }
 }
 
+TEST(ReplaceAll, MessageCountsTheReplacements)
+{
+    EXPECT_EQ(replaceAllMessage(0), "End of File or no Match Found");
+    EXPECT_EQ(replaceAllMessage(1), "1 match replaced");
+    EXPECT_EQ(replaceAllMessage(12), "12 matches replaced");
+}
+
 } // namespace
 } // namespace qarmel

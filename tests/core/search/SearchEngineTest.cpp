@@ -81,36 +81,38 @@ TEST(SearchEngine, SeesEditsButKeepsItsPosition)
     EXPECT_EQ(startOf(engine.find("ab", {"ab"})), kNone) << "position 5 lies past the shorter text";
 }
 
-TEST(SearchEngine, ReplaceTakesTheSelectionAndMovesTheWalk)
+TEST(SearchEngine, ReplaceMovesTheWalkToTheSelection)
 {
     const struct {
         const char *name;
         std::string program;
         int findsBefore; // Finds of "ab" before the Replace
-        Match selection;
-        std::string replacement;
-        std::string expected;
-        int caret;
-        int nextMatch; // start found by the next Find of "ab"
+        int selectionStart;
+        std::string replaced; // the program after the Replace
+        int nextMatch;        // start found by the next Find of "ab"
     } cases[] = {
-        {"first match", "ab ab", 1, {0, 2}, "xy", "xy ab", 2, 3},
-        {"at offset 0 the walk starts at the top", "ab", 1, {0, 2}, "ab", "ab", 2, 0},
-        {"the replacement is searched", "ab ab", 2, {3, 2}, "ab", "ab ab", 5, 3},
-        {"the walk goes on from the character before the replacement", "ab aX", 1, {4, 1}, "b", "ab ab", 5, 3},
-        {"nothing selected inserts at the caret", "ab", 0, {1, 0}, "X", "aXb", 2, kNone},
-        {"empty replacement deletes", "a ab", 0, {0, 2}, "", "ab", 0, 0},
-        {"replacement cut at code 0", "ab", 1, {0, 2}, std::string("c\0d", 3), "c", 1, kNone},
-        {"selection beyond the end is cut", "ab", 0, {1, 9}, "", "a", 1, kNone},
+        {"first match", "ab ab", 1, 0, "xy ab", 3},
+        {"at offset 0 the walk starts at the top", "ab", 1, 0, "ab", 0},
+        {"the replacement is searched", "ab ab", 2, 3, "ab ab", 3},
+        {"the walk goes on from the character before the replacement", "ab aX", 1, 4, "ab ab", 3},
+        {"after the end of the walk", "ab", 2, 1, "aXb ab", 4},
     };
     for (const auto &c : cases) {
         SearchEngine engine;
         for (int i = 0; i < c.findsBefore; ++i)
             engine.find(c.program, {"ab"});
-        const InsertionResult replaced = engine.replace(c.program, c.selection, c.replacement);
-        EXPECT_EQ(replaced.program, c.expected) << c.name;
-        EXPECT_EQ(replaced.caret, c.caret) << c.name;
-        EXPECT_EQ(startOf(engine.find(replaced.program, {"ab"})), c.nextMatch) << c.name;
+        engine.replaceAt(c.selectionStart);
+        EXPECT_EQ(startOf(engine.find(c.replaced, {"ab"})), c.nextMatch) << c.name;
     }
+}
+
+TEST(SearchEngine, ForgettingTheLastQueryRestartsTheWalk)
+{
+    SearchEngine engine;
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 0);
+    engine.forgetLastQuery();
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 0);
+    EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 3);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "FindField.h"
+
+#include "SpecialCharacterKeys.h"
+#include "text/DisplayText.h"
+#include "text/Insertion.h"
+
+#include <QKeyEvent>
+
+FindField::FindField(std::function<bool()> capsLockOn, QWidget *parent)
+    : QLineEdit(parent), m_capsLockOn(std::move(capsLockOn))
+{
+    connect(this, &QLineEdit::textEdited, this, &FindField::keepCalculatorCharacters);
+}
+
+std::string FindField::calculatorText() const
+{
+    return std::string(qarmel::cutAtCodeZero(qarmel::fromDisplay(text().toStdU16String()).program));
+}
+
+QString FindField::shown(std::string_view text)
+{
+    return QString::fromStdU16String(qarmel::toDisplay(text));
+}
+
+bool FindField::event(QEvent *event)
+{
+    // The Special Characters keys type their character here. The main window's shortcuts reach
+    // this tool window too, and would otherwise put it into the program text.
+    if (event->type() == QEvent::ShortcutOverride
+        && specialCharacterOf(*static_cast<QKeyEvent *>(event), false)) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void FindField::keyPressEvent(QKeyEvent *event)
+{
+    if (const auto codes = specialCharacterOf(*event, m_capsLockOn())) {
+        insert(shown(*codes));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FindField::keepCalculatorCharacters(const QString &text)
+{
+    const qarmel::EncodedText encoded = qarmel::fromDisplay(text.toStdU16String());
+    if (encoded.leftOut.empty())
+        return;
+    const qarmel::EncodedText beforeCursor = qarmel::fromDisplay(text.left(cursorPosition()).toStdU16String());
+    setText(shown(encoded.program));
+    setCursorPosition(static_cast<int>(qarmel::toDisplay(beforeCursor.program).size()));
+    emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
+}

@@ -1,0 +1,333 @@
+#include "FrmSearch.h"
+
+#include "ErrorReporting.h"
+#include "FindField.h"
+#include "Fonts.h"
+#include "FrmMain.h"
+#include "MatchHighlighter.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "search/FindWindowTexts.h"
+#include "search/ReplaceAll.h"
+#include "text/DisplayText.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QPoint kFirstPlace(250, 450);
+constexpr int kTitleHeight = 32;
+constexpr int kLabelX = 16;
+constexpr int kLabelWidth = 100;
+constexpr int kBoxX = 128;
+constexpr int kBoxWidth = 244;
+constexpr int kRowHeight = 24;
+constexpr int kFindRowY = 44;
+constexpr int kReplaceRowY = 76;
+constexpr int kCaseY = 110;
+constexpr int kWordY = 134;
+constexpr int kButtonX = 394;
+constexpr int kButtonWidth = 94;
+constexpr int kButtonHeight = 26;
+constexpr int kReplaceAllY = 108;
+
+const QString kTitle = QStringLiteral("Find and Replace");
+
+const QString kStyle = QStringLiteral(R"(
+#FrmSearch QLabel, #FrmSearch QCheckBox { color: #eef2f5; }
+#FrmSearch QComboBox {
+    background: #fbfcf8; color: #14191e; border: 1px solid #2e373f; border-radius: 3px; padding: 1px 4px;
+}
+#FrmSearch QComboBox:focus { border: 1px solid #8fc1ff; }
+#FrmSearch QPushButton {
+    color: #ffffff; font-weight: bold; border: 1px solid #232b31; border-radius: 5px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7b8a96, stop:1 #3f4a53);
+}
+#FrmSearch QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8e9eab, stop:1 #4d5a64); }
+#FrmSearch QPushButton:pressed { background: #2e373f; }
+#FrmSearch QPushButton:disabled { color: #98a3ab; background: #56626c; border-color: #4a555e; }
+)");
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
+void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
+{
+    const int caret = txt.caretPosition();
+    const int scroll = txt.verticalScrollBar()->value();
+    QTextCursor all(txt.document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(QString::fromStdU16String(qarmel::toDisplay(program)));
+    all.endEditBlock();
+    txt.setCaretPosition(std::min(caret, static_cast<int>(program.size())));
+    txt.verticalScrollBar()->setValue(scroll);
+}
+
+void drawMagnifier(QPainter &painter, QPointF centre)
+{
+    painter.setPen(QPen(QColor(238, 242, 245), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 5.5, 5.5);
+    painter.drawLine(centre + QPointF(4, 4), centre + QPointF(9, 9));
+}
+
+} // namespace
+
+FrmSearch::FrmSearch(FrmMain &window)
+    : QWidget(&window, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint),
+      m_window(window),
+      m_highlighter(new MatchHighlighter(window.Txt(), this))
+{
+    setObjectName(QStringLiteral("FrmSearch"));
+    setWindowTitle(qt(qarmel::kFindWindowCaption));
+    setFixedSize(kWidth, kHeight);
+    setStyleSheet(kStyle);
+
+    ComboFind = addBox(QStringLiteral("&Find"), kFindRowY);
+    ComboReplace = addBox(QStringLiteral("Re&place"), kReplaceRowY);
+    ChkCase = addCheck(qarmel::kCaseSensitiveCaption, kCaseY);
+    ChkWord = addCheck(qarmel::kWholeWordCaption, kWordY);
+    CmdFind = addButton(QStringLiteral("Find"), qarmel::kFindTooltip, kFindRowY);
+    CmdReplace = addButton(QStringLiteral("Replace"), qarmel::kReplaceTooltip, kReplaceRowY);
+    CmdReplaceAll = addButton(qt(qarmel::kReplaceAllCaption), qarmel::kReplaceAllTooltip, kReplaceAllY);
+    setTabOrder(ComboFind, ComboReplace);
+    setTabOrder(ComboReplace, ChkCase);
+    setTabOrder(ChkCase, ChkWord);
+    connectControls();
+}
+
+QComboBox *FrmSearch::addBox(const QString &name, int y)
+{
+    auto *label = new QLabel(name, this);
+    label->setGeometry(kLabelX, y, kLabelWidth, kRowHeight);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *box = new QComboBox(this);
+    auto *field = new FindField([this] { return m_window.GetCapsLockKey() == -1; }, box);
+    box->setLineEdit(field);
+    // The history is kept by the window's own rule, and a box never completes a text by itself.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setGeometry(kBoxX, y, kBoxWidth, kRowHeight);
+    box->setFont(QFont(fonts::kProgram, 11));
+    box->setAccessibleName(QString(name).remove(QLatin1Char('&')));
+    box->installEventFilter(this);
+    label->setBuddy(box);
+    connect(field, &FindField::charactersLeftOut, &m_window.editor(), &ProgramEditor::reportLeftOut);
+    return box;
+}
+
+QCheckBox *FrmSearch::addCheck(std::string_view caption, int y)
+{
+    auto *check = new QCheckBox(qt(caption), this);
+    check->move(kBoxX, y);
+    check->adjustSize();
+    check->setAccessibleName(qt(caption));
+    check->setCursor(Qt::PointingHandCursor);
+    return check;
+}
+
+QPushButton *FrmSearch::addButton(const QString &caption, std::string_view tooltip, int y)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setGeometry(kButtonX, y, kButtonWidth, kButtonHeight);
+    button->setToolTip(qt(tooltip));
+    button->setAccessibleName(caption);
+    button->setCursor(Qt::PointingHandCursor);
+    // A click leaves the keyboard focus where it was, so a box keeps its text out of the history
+    // until the focus really moves on.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void FrmSearch::connectControls()
+{
+    connect(CmdFind, &QPushButton::clicked, this, &FrmSearch::find);
+    connect(CmdReplace, &QPushButton::clicked, this, &FrmSearch::replace);
+    connect(CmdReplaceAll, &QPushButton::clicked, this, &FrmSearch::replaceAll);
+    connect(ComboFind, &QComboBox::editTextChanged, this, &FrmSearch::findTextChanged);
+    connect(ChkCase, &QCheckBox::toggled, this, &FrmSearch::findTextChanged);
+    connect(ChkWord, &QCheckBox::toggled, this, &FrmSearch::findTextChanged);
+    connect(&findField(), &QLineEdit::returnPressed, this, [this] {
+        if (CmdFind->isEnabled())
+            find();
+    });
+}
+
+FindField &FrmSearch::findField() const
+{
+    return *static_cast<FindField *>(ComboFind->lineEdit());
+}
+
+FindField &FrmSearch::replaceField() const
+{
+    return *static_cast<FindField *>(ComboReplace->lineEdit());
+}
+
+void FrmSearch::findTextChanged()
+{
+    const bool hasText = !ComboFind->currentText().isEmpty();
+    CmdFind->setEnabled(hasText);
+    CmdReplaceAll->setEnabled(hasText);
+    m_highlighter->setQuery(findField().calculatorText(), ChkCase->isChecked(), ChkWord->isChecked());
+}
+
+void FrmSearch::FindMenu()
+{
+    guarded(*m_window.platform().messages, [&] {
+        if (!m_window.editor().isStarted()) {
+            m_window.platform().messages->warning(qt(qarmel::kFindUnavailableTitle),
+                                                  qt(qarmel::kFindUnavailableMessage));
+            return;
+        }
+        if (!m_placed) {
+            move(kFirstPlace);
+            m_placed = true;
+        }
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void FrmSearch::find()
+{
+    guarded(*m_window.platform().messages, [&] {
+        const std::string text = findField().calculatorText();
+        const qarmel::FindResult result =
+            m_engine.find(m_window.Txt().program(), {text, ChkCase->isChecked(), ChkWord->isChecked()});
+        if (result.match)
+            showMatch(*result.match);
+        else
+            tell(result.message);
+    });
+}
+
+void FrmSearch::showMatch(const qarmel::Match &match)
+{
+    m_window.Txt().setSelection(match.start, match.length);
+    m_window.activateWindow();
+    m_window.Txt().setFocus();
+}
+
+void FrmSearch::replace()
+{
+    guarded(*m_window.platform().messages, [&] {
+        ProgramTextArea &txt = m_window.Txt();
+        const int start = txt.selectionStart();
+        m_engine.replaceAt(start);
+        QTextCursor step(txt.document());
+        step.beginEditBlock();
+        txt.removeSelection();
+        m_window.editor().TxtEditor(replaceField().calculatorText(), start);
+        step.endEditBlock();
+        m_window.activateWindow();
+    });
+}
+
+void FrmSearch::replaceAll()
+{
+    guarded(*m_window.platform().messages, [&] {
+        const std::string text = findField().calculatorText();
+        if (text.empty()) {
+            tell(qarmel::kNoFindTextMessage);
+            return;
+        }
+        ProgramTextArea &txt = m_window.Txt();
+        const qarmel::ReplaceAllResult result = qarmel::replaceAll(
+            txt.program(), {text, ChkCase->isChecked(), ChkWord->isChecked()}, replaceField().calculatorText());
+        if (result.count > 0)
+            replaceWholeProgram(txt, result.program);
+        tell(qarmel::replaceAllMessage(result.count));
+    });
+}
+
+void FrmSearch::tell(std::string_view message)
+{
+    m_window.platform().messages->information(qt(qarmel::kFindMessageTitle), qt(message));
+}
+
+void FrmSearch::updateHistory(QComboBox &box, qarmel::FindHistory &history)
+{
+    const std::string text = static_cast<FindField *>(box.lineEdit())->calculatorText();
+    if (const auto position = history.add(text)) {
+        // Listing the first entry would make it the current one; the box keeps its own text.
+        const QString shown = box.currentText();
+        box.insertItem(*position, FindField::shown(text));
+        box.setEditText(shown);
+    }
+}
+
+void FrmSearch::resetProgramWideValues()
+{
+    m_engine.forgetLastQuery();
+    m_findHistory.resetCount();
+    m_replaceHistory.resetCount();
+}
+
+bool FrmSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    // Opening a box's own list is no loss of focus.
+    const bool leaves = event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (leaves && watched == ComboFind)
+        guarded(*m_window.platform().messages, [&] { updateHistory(*ComboFind, m_findHistory); });
+    else if (leaves && watched == ComboReplace)
+        guarded(*m_window.platform().messages, [&] { updateHistory(*ComboReplace, m_replaceHistory); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmSearch::closeEvent(QCloseEvent *event)
+{
+    // The window lives as long as the program: closing only hides it.
+    event->ignore();
+    hide();
+}
+
+void FrmSearch::showEvent(QShowEvent *event)
+{
+    m_highlighter->setActive(true);
+    QWidget::showEvent(event);
+}
+
+void FrmSearch::hideEvent(QHideEvent *event)
+{
+    m_highlighter->setActive(false);
+    QWidget::hideEvent(event);
+}
+
+void FrmSearch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient body(0, 0, 0, height());
+    body.setColorAt(0, QColor(104, 119, 131));
+    body.setColorAt(1, QColor(78, 90, 100));
+    painter.fillRect(rect(), body);
+
+    painter.fillRect(QRect(0, 0, width(), kTitleHeight), QColor(60, 70, 79));
+    painter.setPen(QColor(46, 55, 63));
+    painter.drawLine(0, kTitleHeight, width(), kTitleHeight);
+    drawMagnifier(painter, QPointF(20, 14));
+    QFont titleFont(fonts::kSmall, 11, QFont::Bold);
+    painter.setFont(titleFont);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawText(QRect(38, 0, width() - 50, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft, kTitle);
+
+    painter.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    painter.drawLine(kButtonX - 12, kTitleHeight + 10, kButtonX - 12, height() - 10);
+}

@@ -1,0 +1,137 @@
+#include "MatchHighlighter.h"
+
+#include "ProgramTextArea.h"
+#include "search/MatchFinder.h"
+#include "text/DisplayText.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace {
+
+QTextCharFormat markFormat()
+{
+    QTextCharFormat format;
+    format.setBackground(QColor(255, 214, 102));
+    return format;
+}
+
+int programStart(const QTextBlock &block)
+{
+    return block.position() + block.blockNumber();
+}
+
+// Program characters of a block's text followed by its line break.
+int programLengthWithBreak(const QTextBlock &block)
+{
+    return block.length() - 1 + 2;
+}
+
+// The earliest block that still leaves `margin` program characters before `block`, or the first.
+QTextBlock widenBefore(QTextBlock block, int margin)
+{
+    for (int before = 0; before < margin && block.previous().isValid();) {
+        block = block.previous();
+        before += programLengthWithBreak(block);
+    }
+    return block;
+}
+
+QTextBlock widenAfter(QTextBlock block, int margin)
+{
+    for (int after = 0; after < margin && block.next().isValid();) {
+        after += 2 + block.next().length() - 1;
+        block = block.next();
+    }
+    return block;
+}
+
+std::string programText(QTextBlock block, const QTextBlock &last)
+{
+    std::string text;
+    for (;; block = block.next()) {
+        text += qarmel::fromDisplay(block.text().toStdU16String()).program;
+        if (block == last)
+            return text;
+        text += "\r\n";
+    }
+}
+
+} // namespace
+
+MatchHighlighter::MatchHighlighter(ProgramTextArea &txt, QObject *parent)
+    : QObject(parent), m_txt(txt), m_pause(new QTimer(this))
+{
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &MatchHighlighter::refresh);
+    connect(m_txt.document(), &QTextDocument::contentsChanged, this, &MatchHighlighter::schedule);
+    connect(m_txt.verticalScrollBar(), &QScrollBar::valueChanged, this, &MatchHighlighter::schedule);
+    m_txt.viewport()->installEventFilter(this);
+}
+
+void MatchHighlighter::setQuery(std::string text, bool caseSensitive, bool wholeWord)
+{
+    m_text = std::move(text);
+    m_query = {m_text, caseSensitive, wholeWord};
+    schedule();
+}
+
+void MatchHighlighter::setActive(bool active)
+{
+    m_active = active;
+    if (active) {
+        schedule();
+    } else {
+        m_pause->stop();
+        m_txt.setExtraSelections({});
+    }
+}
+
+void MatchHighlighter::schedule()
+{
+    if (m_active)
+        m_pause->start();
+}
+
+bool MatchHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        schedule();
+    return QObject::eventFilter(watched, event);
+}
+
+void MatchHighlighter::refresh()
+{
+    m_pause->stop();
+    if (m_active && !m_text.empty())
+        markInView();
+    else
+        m_txt.setExtraSelections({});
+}
+
+void MatchHighlighter::markInView()
+{
+    // A match reaching into view may start or end up to a query's length outside it, and a whole
+    // word needs one more character on each side.
+    const int margin = static_cast<int>(m_text.size()) + 1;
+    const QRect view = m_txt.viewport()->rect();
+    const QTextBlock first = widenBefore(m_txt.cursorForPosition(view.topLeft()).block(), margin);
+    const QTextBlock last = widenAfter(m_txt.cursorForPosition(view.bottomRight()).block(), margin);
+    const std::string excerpt = programText(first, last);
+    const auto matches = qarmel::matchesInExcerpt(excerpt, static_cast<std::size_t>(programStart(first)),
+                                                  static_cast<std::size_t>(m_txt.programLength()), m_query,
+                                                  kMaxMarked);
+    const QTextCharFormat format = markFormat();
+    QList<QTextEdit::ExtraSelection> marks;
+    marks.reserve(static_cast<qsizetype>(matches.size()));
+    for (const qarmel::Match &match : matches) {
+        QTextCursor cursor(m_txt.document());
+        cursor.setPosition(m_txt.displayPosition(match.start));
+        cursor.setPosition(m_txt.displayPosition(match.start + match.length), QTextCursor::KeepAnchor);
+        marks.append({cursor, format});
+    }
+    m_txt.setExtraSelections(marks);
+}

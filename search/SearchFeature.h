@@ -1,0 +1,10 @@
+#pragma once
+
+class FrmMain;
+
+// Find and replace: the Edit menu's Find And/Or Replace opens the find window (FrmSearch.h),
+// which lives as long as the main window.
+void installSearch(FrmMain &window);
+
+// Forgets the find window's last query and restarts its history counters, as at program start.
+void resetFindWindowValues(FrmMain &window);
