@@ -1,11 +1,19 @@
+#include "AboutFeature.h"
+#include "BuildersFeature.h"
+#include "CharsFeature.h"
 #include "Clipboard.h"
 #include "ConvertCommand.h"
 #include "FileCommands.h"
 #include "FileDialogs.h"
 #include "FilesFeature.h"
+#include "FluidSynthPlayer.h"
+#include "FrmSplash.h"
 #include "FrmMain.h"
 #include "KeyboardLocks.h"
+#include "LinkOpener.h"
 #include "MessageBoxes.h"
+#include "PadsFeature.h"
+#include "SearchFeature.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -37,10 +45,25 @@ int runEditor(int argc, char **argv, const QString &fileToOpen)
     QtFileDialogs files;
     FrmMain window(Platform{&messages, &files, &clipboard, locks.get()});
     FileCommands &fileCommands = installFiles(window);
+    installPads(window);
+    installCharacterInput(window);
+    installBuilders(window);
+    installSearch(window);
+    installAbout(window);
     QObject::connect(&window, &FrmMain::programEnded, &app, &QApplication::quit);
-    window.show();
-    if (!fileToOpen.isEmpty())
-        fileCommands.openFile(fileToOpen);
+
+    // The splash opens the main window; a file named on the command line opens with it.
+    DesktopLinkOpener links;
+    FluidSynthPlayer music;
+    bool shown = false;
+    FrmSplash splash(links, messages, music, [&] { resetFindWindowValues(window); }, [&] {
+        window.show();
+        window.raise();
+        if (!shown && !fileToOpen.isEmpty())
+            fileCommands.openFile(fileToOpen);
+        shown = true;
+    });
+    splash.load();
     return app.exec();
 }
 

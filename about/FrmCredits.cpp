@@ -1,0 +1,7 @@
+#include "FrmCredits.h"
+
+FrmCredits::FrmCredits(LinkOpener &links, MessageBoxes &messages, QWidget *parent)
+    : AboutToolWindow(qarmel::AboutPage::Credits, QStringLiteral("Credits"), links, messages, parent)
+{
+    setObjectName(QStringLiteral("FrmCredits"));
+}

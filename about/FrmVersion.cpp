@@ -1,0 +1,9 @@
+#include "FrmVersion.h"
+
+#include "AboutPages.h"
+
+FrmVersion::FrmVersion(LinkOpener &links, MessageBoxes &messages, QWidget *parent)
+    : AboutToolWindow(qarmel::AboutPage::Version, versionCaption(), links, messages, parent)
+{
+    setObjectName(QStringLiteral("FrmVersion"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "AboutToolWindow.h"
+
+// The version window: this build's version and what the editor can and cannot read and write.
+class FrmVersion : public AboutToolWindow {
+    Q_OBJECT
+
+public:
+    FrmVersion(LinkOpener &links, MessageBoxes &messages, QWidget *parent);
+};

@@ -1,0 +1,58 @@
+#include "HelpCommands.h"
+
+#include "ErrorReporting.h"
+#include "FrmCredits.h"
+#include "FrmMain.h"
+#include "FrmVersion.h"
+#include "LinkOpener.h"
+#include "OpenWebLink.h"
+#include "ProgramFolder.h"
+#include "about/DataFiles.h"
+#include "about/WebAddresses.h"
+
+#include <QFile>
+
+HelpCommands::HelpCommands(FrmMain &window, std::unique_ptr<LinkOpener> links)
+    : QObject(&window), m_window(window), m_links(std::move(links))
+{
+}
+
+// The windows go first: they refer to the opener.
+HelpCommands::~HelpCommands()
+{
+    delete m_version;
+    delete m_credits;
+}
+
+void HelpCommands::openDocumentation()
+{
+    guarded(*m_window.platform().messages, [&] {
+        OpenWebLink(*m_links, QFile::decodeName(qarmel::documentationPage(programFolder()).c_str()));
+    });
+}
+
+void HelpCommands::openAuthorPage()
+{
+    guarded(*m_window.platform().messages,
+            [&] { OpenWebLink(*m_links, QString::fromUtf8(qarmel::kAuthorWebSite.data(), qarmel::kAuthorWebSite.size())); });
+}
+
+template <typename Window>
+void HelpCommands::showOnce(QPointer<Window> &shown)
+{
+    guarded(*m_window.platform().messages, [&] {
+        if (!shown)
+            shown = new Window(*m_links, *m_window.platform().messages, &m_window);
+        shown->load();
+    });
+}
+
+void HelpCommands::showVersion()
+{
+    showOnce(m_version);
+}
+
+void HelpCommands::showCredits()
+{
+    showOnce(m_credits);
+}

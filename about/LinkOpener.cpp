@@ -1,0 +1,8 @@
+#include "LinkOpener.h"
+
+#include <QDesktopServices>
+
+bool DesktopLinkOpener::open(const QUrl &address)
+{
+    return QDesktopServices::openUrl(address);
+}

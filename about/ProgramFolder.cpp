@@ -1,0 +1,9 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+std::filesystem::path programFolder()
+{
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <filesystem>
+
+// The folder that holds the running program's executable, where the files delivered with it are
+// looked for first.
+std::filesystem::path programFolder();
