@@ -40,8 +40,8 @@ void ProgramEditor::TxtEditor(std::string_view whatever, double cursor)
             m_messages.information(kEditorTitle, kStartFirst);
             return;
         }
-        const std::string program = m_txt.program();
-        m_txt.insertProgram(qarmel::resolveCursor(cursor, program), qarmel::cutAtCodeZero(whatever));
+        // Inside a line break, the text area's position mapping snaps to its start.
+        m_txt.insertProgram(qarmel::roundCursor(cursor, m_txt.programLength()), qarmel::cutAtCodeZero(whatever));
         m_txt.setFocus();
     });
 }

@@ -28,7 +28,8 @@ public:
     std::string selectedProgram() const;
     void removeSelection();
 
-    // Inserts at a resolved program position as one undo step and leaves the caret after it.
+    // Inserts at a program position (one inside a line break means its start) as one undo step
+    // and leaves the caret after it.
     void insertProgram(int position, std::string_view text);
 
     int displayPosition(int programPosition) const;

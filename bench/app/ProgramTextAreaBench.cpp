@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "SampleProgram.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,18 +14,9 @@ namespace {
 
 constexpr int kProgramSize = 64 * 1024;
 
-std::string program64k()
-{
-    std::string program;
-    while (program.size() < kProgramSize)
-        program += "If x\x16y>3 Then\r\n  Disp \"\xA9 note\"\r\nEndIf\r\n";
-    program.resize(kProgramSize);
-    return program;
-}
-
 void BM_BaselineStringInsert(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state) {
         std::string copy = program;
         copy.insert(kProgramSize / 2, "Disp x");
@@ -35,7 +28,7 @@ BENCHMARK(BM_BaselineStringInsert);
 void BM_SetProgram(benchmark::State &state)
 {
     ProgramTextArea area;
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state)
         area.setProgram(program);
 }
@@ -44,7 +37,7 @@ BENCHMARK(BM_SetProgram);
 void BM_InsertProgram(benchmark::State &state)
 {
     ProgramTextArea area;
-    area.setProgram(program64k());
+    area.setProgram(sampleProgram(kProgramSize));
     for (auto _ : state) {
         area.insertProgram(kProgramSize / 2, "Disp x");
         state.PauseTiming();
@@ -57,7 +50,7 @@ BENCHMARK(BM_InsertProgram);
 void BM_MapPositionsBothWays(benchmark::State &state)
 {
     ProgramTextArea area;
-    area.setProgram(program64k());
+    area.setProgram(sampleProgram(kProgramSize));
     for (auto _ : state)
         benchmark::DoNotOptimize(area.programPosition(area.displayPosition(kProgramSize - 7)));
 }

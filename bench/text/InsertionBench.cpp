@@ -2,6 +2,8 @@
 #include "text/DisplayText.h"
 #include "text/Insertion.h"
 
+#include "SampleProgram.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,18 +12,9 @@ namespace {
 
 constexpr int kProgramSize = 64 * 1024;
 
-std::string program64k()
-{
-    std::string program;
-    while (program.size() < kProgramSize)
-        program += "If x\x16y>3 Then\r\n  Disp \"\xA9 note\"\r\nEndIf\r\n";
-    program.resize(kProgramSize);
-    return program;
-}
-
 void BM_BaselineStringInsert(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state) {
         std::string copy = program;
         copy.insert(kProgramSize / 2, "Disp x");
@@ -32,7 +25,7 @@ BENCHMARK(BM_BaselineStringInsert);
 
 void BM_InsertText(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(qarmel::insertText(program, kProgramSize / 2, "Disp x"));
 }
@@ -40,7 +33,7 @@ BENCHMARK(BM_InsertText);
 
 void BM_DisplayPosition(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(qarmel::displayPosFromProgramPos(program, kProgramSize - 1));
 }
@@ -48,7 +41,7 @@ BENCHMARK(BM_DisplayPosition);
 
 void BM_ProgramPosition(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     const int end = qarmel::displayPosFromProgramPos(program, kProgramSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(qarmel::programPosFromDisplayPos(program, end));
@@ -57,7 +50,7 @@ BENCHMARK(BM_ProgramPosition);
 
 void BM_ToDisplayAndBack(benchmark::State &state)
 {
-    const std::string program = program64k();
+    const std::string program = sampleProgram(kProgramSize);
     for (auto _ : state)
         benchmark::DoNotOptimize(qarmel::fromDisplay(qarmel::toDisplay(program)));
 }

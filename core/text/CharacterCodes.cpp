@@ -1,7 +1,7 @@
 #include "text/CharacterCodes.h"
 
 #include <array>
-#include <unordered_map>
+#include <vector>
 
 namespace qarmel {
 namespace {
@@ -274,15 +274,19 @@ constexpr std::array<CodeEntry, kCodeCount> kCodes{{
     {u'\u00FF', "latin small letter y with diaeresis"},
 }};
 
-const std::unordered_map<char16_t, Code> &codeByGlyph()
+// Indexed by UTF-16 unit, -1 where no code: turning a whole pasted or opened text into codes is
+// one table look-up per character.
+constexpr int kUtf16Units = 0x10000;
+
+const std::vector<short> &codeByGlyph()
 {
-    static const auto map = [] {
-        std::unordered_map<char16_t, Code> result;
+    static const auto table = [] {
+        std::vector<short> result(kUtf16Units, -1);
         for (int code = 0; code < kCodeCount; ++code)
-            result.emplace(kCodes[code].glyph, static_cast<Code>(code));
+            result[kCodes[code].glyph] = static_cast<short>(code);
         return result;
     }();
-    return map;
+    return table;
 }
 
 } // namespace
@@ -299,11 +303,10 @@ std::string_view nameOf(Code code)
 
 std::optional<Code> codeOf(char16_t glyph)
 {
-    const auto &map = codeByGlyph();
-    const auto found = map.find(glyph);
-    if (found == map.end())
+    const short code = codeByGlyph()[glyph];
+    if (code < 0)
         return std::nullopt;
-    return found->second;
+    return static_cast<Code>(code);
 }
 
 } // namespace qarmel

@@ -1,0 +1,74 @@
+// Opening a 64 KB program file in the real window, against a plain read of the same file.
+#include "Clipboard.h"
+#include "FileCommands.h"
+#include "FileDialogs.h"
+#include "FilesFeature.h"
+#include "FrmMain.h"
+#include "KeyboardLocks.h"
+#include "MessageBoxes.h"
+#include "ProgramTextArea.h"
+#include "SampleProgram.h"
+#include "files/ProgramFormats.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProgramSize = 64 * 1024;
+
+struct SavedProgram {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("bench.9xp"));
+
+    SavedProgram()
+    {
+        std::string text = "()\r\nPrgm\r\n" + sampleProgram(kProgramSize - 20) + "\r\nEndPrgm";
+        const std::string bytes = qarmel::programFileBytes(qarmel::OutputFormat::Ti92PlusProgram,
+                                                           {text, "bench", "main"}, path.toStdU16String());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+};
+
+void BM_BaselineReadFile(benchmark::State &state)
+{
+    const SavedProgram saved;
+    for (auto _ : state) {
+        QFile file(saved.path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+BENCHMARK(BM_BaselineReadFile);
+
+void BM_OpenInWindow(benchmark::State &state)
+{
+    const SavedProgram saved;
+    QtMessageBoxes messages;
+    QtFileDialogs dialogs;
+    QtClipboard clipboard;
+    OwnKeyboardLocks locks;
+    FrmMain window(Platform{&messages, &dialogs, &clipboard, &locks});
+    FileCommands &files = installFiles(window);
+    for (auto _ : state)
+        files.openFile(saved.path);
+    if (window.Txt().programLength() < kProgramSize - 20)
+        state.SkipWithError("the program did not open");
+}
+BENCHMARK(BM_OpenInWindow);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
