@@ -22,8 +22,6 @@ void installAbout(FrmMain &window, std::unique_ptr<LinkOpener> links)
         {menu.Credits, &HelpCommands::showCredits},
         {menu.AboutAuthor, &HelpCommands::openAuthorPage},
     };
-    for (const auto &[entry, command] : commands) {
+    for (const auto &[entry, command] : commands)
         QObject::connect(entry, &QAction::triggered, help, command);
-        entry->setEnabled(true);
-    }
 }

@@ -129,16 +129,6 @@ void FrmMain::connectMenu()
     connect(m_fileStrip->TxtFile, &QLineEdit::textChanged, this, &FrmMain::updateTitle);
     connect(m_editor, &ProgramEditor::startedChanged, this, &FrmMain::updateTitle);
     connect(m_timer1, &QTimer::timeout, this, &FrmMain::tick);
-
-    // Commands whose windows and files are still to come are shown but not offered yet.
-    for (QAction *later : {menu.OpenFile, menu.SaveFile, menu.FindMenu, menu.Character, menu.Remark,
-                           menu.Documentation, menu.Version, menu.Credits, menu.AboutAuthor})
-        later->setEnabled(false);
-    for (const auto &group : {menu.catalogs, menu.keyboardPads, menu.toolbarCommands, menu.customBarCommands})
-        for (QAction *later : group)
-            later->setEnabled(false);
-    m_fileStrip->CmdOpen->setEnabled(false);
-    m_fileStrip->CmdSave->setEnabled(false);
 }
 
 void FrmMain::load()

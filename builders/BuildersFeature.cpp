@@ -20,11 +20,8 @@ constexpr std::array kTreeCommands{&MenuTreeBuilder::addTitle, &MenuTreeBuilder:
 
 void connectTreeCommands(const QList<QAction *> &entries, MenuTreeBuilder &builder)
 {
-    for (std::size_t i = 0; i < kTreeCommands.size(); ++i) {
-        QAction *entry = entries.at(static_cast<qsizetype>(i));
-        QObject::connect(entry, &QAction::triggered, &builder, kTreeCommands[i]);
-        entry->setEnabled(true);
-    }
+    for (std::size_t i = 0; i < kTreeCommands.size(); ++i)
+        QObject::connect(entries.at(static_cast<qsizetype>(i)), &QAction::triggered, &builder, kTreeCommands[i]);
 }
 
 QWidget &padBody(FrmMain &window, qarmel::Pad pad)

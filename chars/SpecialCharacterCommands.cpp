@@ -37,8 +37,6 @@ SpecialCharacterCommands::SpecialCharacterCommands(FrmMain &window) : QObject(&w
     charMap->setObjectName(QStringLiteral("CharMap"));
     charMap->setShortcut(shortcutOf(qarmel::kCharMapShortcut));
     connect(charMap, &QAction::triggered, this, &SpecialCharacterCommands::openCharacterMap);
-    menu.Character->setEnabled(true);
-    menu.Remark->setEnabled(true);
 }
 
 void SpecialCharacterCommands::insert(const qarmel::SpecialCharItem &item)

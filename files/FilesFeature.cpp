@@ -70,10 +70,6 @@ FileCommands &installFiles(FrmMain &window)
     QObject::connect(menu.SaveFile, &QAction::triggered, commands, &FileCommands::save);
     QObject::connect(window.fileStrip().CmdSave, &QToolButton::clicked, commands, &FileCommands::save);
     QObject::connect(saveAs, &QAction::triggered, commands, &FileCommands::saveAs);
-    for (QAction *action : {menu.OpenFile, menu.SaveFile})
-        action->setEnabled(true);
-    window.fileStrip().CmdOpen->setEnabled(true);
-    window.fileStrip().CmdSave->setEnabled(true);
     window.setSaveCommand([commands] { return commands->save(); });
 
     window.setAcceptDrops(true);

@@ -26,7 +26,6 @@ CatalogStacks::CatalogStacks(QWidget &area, MainMenu &menu, PadCommandRunner &ru
         m_cards[slotOf(panel)] = card;
 
         QAction *item = menu.catalogs.at(static_cast<qsizetype>(slotOf(panel)));
-        item->setEnabled(true);
         item->setChecked(false);
         connect(item, &QAction::triggered, this, [this, panel] { choose(panel); });
         m_items[slotOf(panel)] = item;

@@ -9,9 +9,7 @@
 void installSearch(FrmMain &window)
 {
     auto *frmSearch = new FrmSearch(window);
-    QAction *findMenu = window.menu().FindMenu;
-    QObject::connect(findMenu, &QAction::triggered, frmSearch, &FrmSearch::FindMenu);
-    findMenu->setEnabled(true);
+    QObject::connect(window.menu().FindMenu, &QAction::triggered, frmSearch, &FrmSearch::FindMenu);
 }
 
 void resetFindWindowValues(FrmMain &window)
