@@ -10,7 +10,6 @@
 #include "SampleProgram.h"
 #include "files/ProgramFormats.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -63,12 +62,3 @@ void BM_OpenInWindow(benchmark::State &state)
 BENCHMARK(BM_OpenInWindow);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -1,10 +1,8 @@
 // The text area itself: inserting into a 64 KB program and mapping positions through its blocks,
 // against a plain std::string insert of the same text.
 #include "ProgramTextArea.h"
-
-#include <QApplication>
-
 #include "SampleProgram.h"
+#include "StringInsertBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +10,9 @@
 
 namespace {
 
-constexpr int kProgramSize = 64 * 1024;
+// The baseline inserts into a program of the same size.
+constexpr int kProgramSize = kBaselineProgramSize;
 
-void BM_BaselineStringInsert(benchmark::State &state)
-{
-    const std::string program = sampleProgram(kProgramSize);
-    for (auto _ : state) {
-        std::string copy = program;
-        copy.insert(kProgramSize / 2, "Disp x");
-        benchmark::DoNotOptimize(copy);
-    }
-}
 BENCHMARK(BM_BaselineStringInsert);
 
 void BM_SetProgram(benchmark::State &state)
@@ -57,12 +47,3 @@ void BM_MapPositionsBothWays(benchmark::State &state)
 BENCHMARK(BM_MapPositionsBothWays);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -3,6 +3,7 @@
 #include "text/Insertion.h"
 
 #include "SampleProgram.h"
+#include "StringInsertBaseline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,17 +11,9 @@
 
 namespace {
 
-constexpr int kProgramSize = 64 * 1024;
+// The baseline inserts into a program of the same size.
+constexpr int kProgramSize = kBaselineProgramSize;
 
-void BM_BaselineStringInsert(benchmark::State &state)
-{
-    const std::string program = sampleProgram(kProgramSize);
-    for (auto _ : state) {
-        std::string copy = program;
-        copy.insert(kProgramSize / 2, "Disp x");
-        benchmark::DoNotOptimize(copy);
-    }
-}
 BENCHMARK(BM_BaselineStringInsert);
 
 void BM_InsertText(benchmark::State &state)

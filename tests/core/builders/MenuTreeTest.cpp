@@ -1,5 +1,6 @@
 #include "builders/MenuTree.h"
 
+#include "TreeOutline.h"
 #include "common/Failure.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ MenuTree treeWithTitles(const std::vector<std::string> &texts)
     for (const auto &text : texts)
         tree.addTitle(text);
     return tree;
-}
-
-// The tree as text: Title(Item(Below),Item),Title
-std::string outline(const std::vector<MenuNode> &nodes)
-{
-    std::string text;
-    for (const auto &node : nodes) {
-        text += (text.empty() ? "" : ",") + node.text;
-        if (!node.children.empty())
-            text += "(" + outline(node.children) + ")";
-    }
-    return text;
 }
 
 TEST(MenuTree, AddTitleKeysTheTitleByItsTextAndAnS)

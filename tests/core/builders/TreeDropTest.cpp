@@ -1,5 +1,6 @@
 #include "builders/TreeDrop.h"
 
+#include "TreeOutline.h"
 #include "common/Failure.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,6 @@ MenuTree sample()
     tree.addItem(NodePath{0, 0}, "deep");
     tree.addItem(NodePath{1}, "x");
     return tree;
-}
-
-std::string outline(const std::vector<MenuNode> &nodes)
-{
-    std::string text;
-    for (const auto &node : nodes) {
-        text += (text.empty() ? "" : ",") + node.text;
-        if (!node.children.empty())
-            text += "(" + outline(node.children) + ")";
-    }
-    return text;
 }
 
 TEST(TreeDrop, MovesTitlesAndItemsToTheDroppedPlace)
