@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "OpenWebLink.h"
 #include "PictureRegion.h"
+#include "TextConversion.h"
 #include "about/WebAddresses.h"
 
 #include <QLinearGradient>
@@ -26,11 +27,6 @@ constexpr qreal kFooterTop = 268;
 QRect placeOf(const qarmel::AboutRegion &region)
 {
     return {region.x, region.y, region.width, region.height};
-}
-
-QString text(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
 QFont faceOf(const QString &family, qreal pointSize, bool bold = false)
@@ -64,9 +60,9 @@ void AboutPicture::addRegions(LinkOpener &links, MessageBoxes &messages)
     const bool follows = qarmel::followsLinks(m_page);
     for (const qarmel::AboutRegion &region : qarmel::aboutRegions()) {
         const bool isLink = region.link != qarmel::RegionLink::None;
-        auto *area = new PictureRegion(text(region.name), placeOf(region), text(region.tooltip), isLink, this);
+        auto *area = new PictureRegion(fromUtf8(region.name), placeOf(region), fromUtf8(region.tooltip), isLink, this);
         if (isLink && follows) {
-            const QString address = text(qarmel::linkAddress(region.link));
+            const QString address = fromUtf8(qarmel::linkAddress(region.link));
             connect(area, &PictureRegion::clicked, this,
                     [&links, &messages, address] { guarded(messages, [&] { OpenWebLink(links, address); }); });
         }
@@ -109,7 +105,7 @@ void AboutPicture::paintFrame(QPainter &painter) const
         painter.drawRoundedRect(box.adjusted(-2, -2, 2, 2), 6, 6);
         kSmallPictures[i](painter, box);
     }
-    aboutDrawings::communityBanner(painter, placeOf(qarmel::linkRegion(qarmel::RegionLink::CommunityWebSite)), text(qarmel::kCommunitySiteName));
+    aboutDrawings::communityBanner(painter, placeOf(qarmel::linkRegion(qarmel::RegionLink::CommunityWebSite)), fromUtf8(qarmel::kCommunitySiteName));
 }
 
 void AboutPicture::paintTitle(QPainter &painter) const

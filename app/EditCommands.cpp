@@ -4,7 +4,7 @@
 #include "ErrorReporting.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
-#include "text/DisplayText.h"
+#include "TextConversion.h"
 
 EditCommands::EditCommands(ProgramEditor &editor, Clipboard &clipboard, QObject *parent)
     : QObject(parent), m_editor(editor), m_clipboard(clipboard)
@@ -13,10 +13,8 @@ EditCommands::EditCommands(ProgramEditor &editor, Clipboard &clipboard, QObject 
 
 void EditCommands::putOnClipboard(const std::string &program)
 {
-    // Other programs expect ordinary line breaks on the clipboard.
-    QString text = QString::fromStdU16String(qarmel::toDisplay(program));
-    text.replace(QChar(qarmel::kDisplayLineBreak), QLatin1Char('\n'));
-    m_clipboard.setText(text);
+    // Other programs expect ordinary line breaks on the clipboard, as shownText writes them.
+    m_clipboard.setText(shownText(program));
 }
 
 void EditCommands::cut()
@@ -35,7 +33,7 @@ void EditCommands::copy()
 void EditCommands::paste()
 {
     guarded(m_editor.messages(), [&] {
-        const qarmel::EncodedText pasted = qarmel::fromDisplay(m_clipboard.text().toStdU16String());
+        const qarmel::EncodedText pasted = codesOf(m_clipboard.text());
         const int pastePosition = m_editor.Txt().selectionStart();
         m_editor.TxtEditor(pasted.program, pastePosition);
         if (!pasted.leftOut.empty() && m_editor.isStarted())

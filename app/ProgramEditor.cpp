@@ -3,7 +3,7 @@
 #include "ErrorReporting.h"
 #include "Fonts.h"
 #include "ProgramTextArea.h"
-#include "text/DisplayText.h"
+#include "TextConversion.h"
 #include "text/Insertion.h"
 #include "text/NewProgram.h"
 
@@ -13,16 +13,6 @@ namespace {
 
 const QString kStartFirst = QStringLiteral(
     "You've to click on New program Icon first or Select New Program from the file menu");
-
-QString fromProgram(std::string_view text)
-{
-    return QString::fromStdU16String(qarmel::toDisplay(text));
-}
-
-std::string toProgram(const QString &text)
-{
-    return qarmel::fromDisplay(text.toStdU16String()).program;
-}
 
 } // namespace
 
@@ -120,17 +110,17 @@ void ProgramEditor::markSaved()
 
 std::string ProgramEditor::programName() const
 {
-    return toProgram(m_txtFile.text());
+    return codesOf(m_txtFile.text()).program;
 }
 
 std::string ProgramEditor::programFolder() const
 {
-    return toProgram(m_txtFolder.text());
+    return codesOf(m_txtFolder.text()).program;
 }
 
 void ProgramEditor::setField(QLineEdit &field, std::string_view value)
 {
-    field.setText(fromProgram(qarmel::fieldValue(value)));
+    field.setText(shownText(qarmel::fieldValue(value)));
 }
 
 void ProgramEditor::reportLeftOut(const QString &characters)

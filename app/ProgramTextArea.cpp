@@ -1,6 +1,6 @@
 #include "ProgramTextArea.h"
 
-#include "text/DisplayText.h"
+#include "TextConversion.h"
 #include "text/Insertion.h"
 
 #include <QInputMethodEvent>
@@ -11,20 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString displayString(std::string_view program)
-{
-    return QString::fromStdU16String(qarmel::toDisplay(program));
-}
-
-qarmel::EncodedText encode(const QString &text)
-{
-    return qarmel::fromDisplay(text.toStdU16String());
-}
-
-} // namespace
-
 ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -34,12 +20,12 @@ ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
 
 std::string ProgramTextArea::program() const
 {
-    return encode(document()->toPlainText()).program;
+    return codesOf(document()->toPlainText()).program;
 }
 
 void ProgramTextArea::setProgram(std::string_view program)
 {
-    setPlainText(displayString(qarmel::cutAtCodeZero(program)));
+    setPlainText(shownText(qarmel::cutAtCodeZero(program)));
 }
 
 int ProgramTextArea::programLength() const
@@ -105,7 +91,7 @@ void ProgramTextArea::setSelection(int start, int length)
 
 std::string ProgramTextArea::selectedProgram() const
 {
-    return encode(textCursor().selection().toPlainText()).program;
+    return codesOf(textCursor().selection().toPlainText()).program;
 }
 
 void ProgramTextArea::removeSelection()
@@ -117,7 +103,7 @@ void ProgramTextArea::insertProgram(int position, std::string_view text)
 {
     QTextCursor cursor = textCursor();
     cursor.setPosition(displayPosition(position));
-    cursor.insertText(displayString(text));
+    cursor.insertText(shownText(text));
     setTextCursor(cursor);
 }
 
@@ -146,7 +132,7 @@ void ProgramTextArea::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     const bool typesCharacters = !text.isEmpty() && text.at(0).isPrint();
-    if (typesCharacters && !encode(text).leftOut.empty()) {
+    if (typesCharacters && !codesOf(text).leftOut.empty()) {
         insertTyped(text);
         return;
     }
@@ -155,7 +141,7 @@ void ProgramTextArea::keyPressEvent(QKeyEvent *event)
 
 void ProgramTextArea::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty() || encode(event->commitString()).leftOut.empty()) {
+    if (event->commitString().isEmpty() || codesOf(event->commitString()).leftOut.empty()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
@@ -178,9 +164,9 @@ void ProgramTextArea::insertFromMimeData(const QMimeData *source)
 
 void ProgramTextArea::insertTyped(const QString &text)
 {
-    const qarmel::EncodedText encoded = encode(text);
+    const qarmel::EncodedText encoded = codesOf(text);
     if (!encoded.program.empty())
-        textCursor().insertText(displayString(encoded.program));
+        textCursor().insertText(shownText(encoded.program));
     ensureCursorVisible();
     if (!encoded.leftOut.empty())
         emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));

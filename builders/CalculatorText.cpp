@@ -20,7 +20,7 @@ void forEachCalculatorCharacter(const QString &shown, Keep keep)
 
 } // namespace
 
-QString shownText(std::string_view text)
+QString oneLineText(std::string_view text)
 {
     QString shown;
     shown.reserve(static_cast<qsizetype>(text.size()));

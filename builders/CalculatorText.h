@@ -9,7 +9,7 @@
 // calculator code. These convert between what a field shows and the program bytes.
 
 // One look-alike per code: a one-line text shows its codes 13 and 10 as characters, not a break.
-QString shownText(std::string_view text);
+QString oneLineText(std::string_view text);
 
 // The codes of the characters shown, without those that have no code, cut at code 0 as every
 // one-line field is.

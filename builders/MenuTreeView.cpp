@@ -79,7 +79,7 @@ qarmel::NodePath MenuTreeView::pathOf(const QTreeWidgetItem &item) const
 
 QTreeWidgetItem *MenuTreeView::makeItem(const qarmel::MenuNode &node) const
 {
-    auto *item = new QTreeWidgetItem(QStringList{shownText(node.text)});
+    auto *item = new QTreeWidgetItem(QStringList{oneLineText(node.text)});
     item->setFlags(kNodeFlags);
     for (const qarmel::MenuNode &child : node.children)
         item->addChild(makeItem(child));
@@ -129,7 +129,7 @@ void MenuTreeView::moveNode(const qarmel::NodePath &from, const qarmel::NodePath
 void MenuTreeView::showText(const qarmel::NodePath &path, std::string_view text)
 {
     const QSignalBlocker quiet(this);
-    itemAtPath(path)->setText(0, shownText(text));
+    itemAtPath(path)->setText(0, oneLineText(text));
 }
 
 void MenuTreeView::contextMenuEvent(QContextMenuEvent *event)

@@ -5,6 +5,7 @@
 #include "FrmMain.h"
 #include "MainMenu.h"
 #include "ProgramEditor.h"
+#include "TextConversion.h"
 #include "chars/SpecialCharactersMenu.h"
 
 #include <QAction>
@@ -14,14 +15,9 @@
 
 namespace {
 
-QString qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QKeySequence shortcutOf(std::string_view shortcut)
 {
-    return QKeySequence(qstring(shortcut), QKeySequence::PortableText);
+    return QKeySequence(fromUtf8(shortcut), QKeySequence::PortableText);
 }
 
 } // namespace
@@ -33,7 +29,7 @@ SpecialCharacterCommands::SpecialCharacterCommands(FrmMain &window) : QObject(&w
     connect(menu.Remark, &QAction::triggered, this, [this] { insert(qarmel::remarkMenuItem()); });
     addGreekLetters();
     menu.SpecialChar->addSeparator();
-    QAction *charMap = menu.SpecialChar->addAction(qstring(qarmel::kCharMapCaption));
+    QAction *charMap = menu.SpecialChar->addAction(fromUtf8(qarmel::kCharMapCaption));
     charMap->setObjectName(QStringLiteral("CharMap"));
     charMap->setShortcut(shortcutOf(qarmel::kCharMapShortcut));
     connect(charMap, &QAction::triggered, this, &SpecialCharacterCommands::openCharacterMap);
@@ -49,7 +45,7 @@ void SpecialCharacterCommands::addGreekLetters()
     const auto items = qarmel::greekMenuItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const qarmel::SpecialCharItem &item = items[i];
-        QAction *letter = m_window.menu().SpecialChar->addAction(qstring(item.caption));
+        QAction *letter = m_window.menu().SpecialChar->addAction(fromUtf8(item.caption));
         letter->setObjectName(QStringLiteral("Greek%1").arg(i));
         letter->setShortcut(shortcutOf(item.shortcut));
         connect(letter, &QAction::triggered, this, [this, &item] { insert(item); });
@@ -65,7 +61,7 @@ void SpecialCharacterCommands::openCharacterMap()
         m_charMapWindow->raise();
         m_charMapWindow->activateWindow();
     } catch (const std::exception &) {
-        m_window.editor().messages().information(qstring(qarmel::kCharMapMissingTitle),
-                                                 qstring(qarmel::kCharMapMissingMessage));
+        m_window.editor().messages().information(fromUtf8(qarmel::kCharMapMissingTitle),
+                                                 fromUtf8(qarmel::kCharMapMissingMessage));
     }
 }

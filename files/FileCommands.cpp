@@ -2,12 +2,13 @@
 
 #include "ErrorReporting.h"
 #include "FileDialogs.h"
+#include "FileStrip.h"
 #include "FrmMain.h"
 #include "MainMenu.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
 #include "StatusStrip.h"
-#include "FileStrip.h"
+#include "TextConversion.h"
 #include "files/FileMessages.h"
 #include "files/ProgramFormats.h"
 
@@ -25,16 +26,11 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 
-QString text(std::string_view literal)
-{
-    return QString::fromUtf8(literal.data(), static_cast<qsizetype>(literal.size()));
-}
-
 QString saveAsFilter()
 {
     QStringList entries;
     for (const auto &entry : qarmel::kOutputFormats)
-        entries << text(entry.filter);
+        entries << fromUtf8(entry.filter);
     return entries.join(QStringLiteral(";;"));
 }
 
@@ -42,11 +38,11 @@ QString saveAsFilter()
 QString withExtension(const QString &path, const QString &selectedFilter)
 {
     for (const auto &entry : qarmel::kOutputFormats)
-        if (path.endsWith(text(entry.extension), Qt::CaseInsensitive))
+        if (path.endsWith(fromUtf8(entry.extension), Qt::CaseInsensitive))
             return path;
     for (const auto &entry : qarmel::kOutputFormats)
-        if (selectedFilter == text(entry.filter))
-            return path + text(entry.extension);
+        if (selectedFilter == fromUtf8(entry.filter))
+            return path + fromUtf8(entry.extension);
     return path;
 }
 
@@ -66,23 +62,23 @@ void FileCommands::showProgress(int percent)
 bool FileCommands::save()
 {
     if (m_window.Txt().programLength() == 0) {
-        m_window.platform().messages->warning(text(qarmel::kNothingToSaveTitle), text(qarmel::kNothingToSaveMessage));
+        m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
         return false;
     }
     const QString path = m_window.platform().files->saveFileName(
-        text(qarmel::kSaveDialogTitle), text(qarmel::kSaveDialogFilter), m_window.fileStrip().TxtFile->text() + ".txt");
+        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.fileStrip().TxtFile->text() + ".txt");
     return !path.isEmpty() && writeProgramFile(path);
 }
 
 bool FileCommands::saveAs()
 {
     if (m_window.Txt().programLength() == 0) {
-        m_window.platform().messages->warning(text(qarmel::kNothingToSaveTitle), text(qarmel::kNothingToSaveMessage));
+        m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
         return false;
     }
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(
-        text(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.fileStrip().TxtFile->text(), &selectedFilter);
+        fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.fileStrip().TxtFile->text(), &selectedFilter);
     return !path.isEmpty() && writeProgramFile(withExtension(path, selectedFilter));
 }
 
@@ -136,7 +132,7 @@ void FileCommands::open()
     if (!mayDiscardProgram())
         return;
     const QString path =
-        m_window.platform().files->openFileName(text(qarmel::kOpenDialogTitle), text(qarmel::kOpenDialogFilter));
+        m_window.platform().files->openFileName(fromUtf8(qarmel::kOpenDialogTitle), fromUtf8(qarmel::kOpenDialogFilter));
     if (!path.isEmpty())
         readProgramFile(path);
 }

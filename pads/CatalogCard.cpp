@@ -1,8 +1,8 @@
 #include "CatalogCard.h"
 
 #include "CommandCaption.h"
-#include "PadText.h"
 #include "PadTheme.h"
+#include "TextConversion.h"
 #include "pads/CatalogStack.h"
 
 #include <QMouseEvent>
@@ -43,7 +43,7 @@ QRect closeMarkRect(int cardWidth)
 } // namespace
 
 CatalogCard::CatalogCard(CatalogPanel panel, QWidget *parent)
-    : QFrame(parent), m_panel(panel), m_title(displayed(qarmel::catalogPanel(panel).title))
+    : QFrame(parent), m_panel(panel), m_title(shownText(qarmel::catalogPanel(panel).title))
 {
     setObjectName(QString::fromLatin1(namesOf(panel).card));
     setAccessibleName(m_title);

@@ -1,7 +1,7 @@
 #include "CommandCaption.h"
 
-#include "PadText.h"
 #include "PadTheme.h"
+#include "TextConversion.h"
 #include "pads/CommandHint.h"
 
 #include <QPainter>
@@ -15,9 +15,9 @@ QString tooltipOf(const qarmel::PadCommand &command)
 {
     const qarmel::CommandHint hint = qarmel::commandHint(command);
     if (!hint.showsInsertedText)
-        return displayed(hint.text);
+        return shownText(hint.text);
     return QStringLiteral("<p style='white-space:pre'><b>Inserts</b></p><pre>%1</pre>")
-        .arg(displayed(hint.text).toHtmlEscaped());
+        .arg(shownText(hint.text).toHtmlEscaped());
 }
 
 } // namespace
@@ -29,7 +29,7 @@ QString labelName(const QString &array, int index)
 
 CommandCaption::CommandCaption(const qarmel::PadCommand &command, QWidget *parent) : QAbstractButton(parent)
 {
-    setText(displayed(command.caption));
+    setText(shownText(command.caption));
     setAccessibleName(text());
     setToolTip(tooltipOf(command));
     setFont(padTheme::captionFont());

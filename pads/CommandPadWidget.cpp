@@ -2,7 +2,7 @@
 
 #include "CommandCaption.h"
 #include "GroupHeading.h"
-#include "PadText.h"
+#include "TextConversion.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -119,7 +119,7 @@ QWidget *CommandPadWidget::commandCell(const PadCell &cell, const Extras &extras
 
 QWidget *CommandPadWidget::headingCell(const PadCell &cell, int rowHeight)
 {
-    auto *heading = new GroupHeading(displayed(cell.heading));
+    auto *heading = new GroupHeading(shownText(cell.heading));
     heading->setFixedHeight(rowHeight);
     return heading;
 }

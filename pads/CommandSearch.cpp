@@ -2,9 +2,9 @@
 
 #include "FrmMain.h"
 #include "PadCommandRunner.h"
-#include "PadText.h"
 #include "PadTheme.h"
 #include "ProgramTextArea.h"
+#include "TextConversion.h"
 #include "pads/CommandHint.h"
 
 #include <QApplication>
@@ -33,8 +33,8 @@ QString oneLine(const QString &text)
 
 QTreeWidgetItem *resultRow(const qarmel::IndexedCommand &entry, int index)
 {
-    const QString hint = displayed(qarmel::commandHint(entry.command).text);
-    auto *item = new QTreeWidgetItem({displayed(entry.command.caption), displayed(entry.pad), oneLine(hint)});
+    const QString hint = shownText(qarmel::commandHint(entry.command).text);
+    auto *item = new QTreeWidgetItem({shownText(entry.command.caption), shownText(entry.pad), oneLine(hint)});
     item->setData(CaptionColumn, Qt::UserRole, index);
     item->setToolTip(HintColumn, hint);
     return item;
@@ -118,7 +118,7 @@ void CommandSearch::fitToMatches()
 
 void CommandSearch::showMatches(const QString &query)
 {
-    m_found = qarmel::searchCommands(typedCodes(query));
+    m_found = qarmel::searchCommands(codesOf(query).program);
     m_results->clear();
     for (std::size_t i = 0; i < m_found.size(); ++i)
         m_results->addTopLevelItem(resultRow(m_found[i], static_cast<int>(i)));

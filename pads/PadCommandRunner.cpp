@@ -2,21 +2,12 @@
 
 #include "ErrorReporting.h"
 #include "MessageBoxes.h"
-#include "PadText.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
+#include "TextConversion.h"
 #include "pads/PopUpBuilder.h"
 
 #include <QLineEdit>
-
-namespace {
-
-QString fromLatin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 PadCommandRunner::PadCommandRunner(ProgramEditor &editor, const PopUpFields &popUp, QObject *parent)
     : QObject(parent), m_editor(editor), m_popUp(popUp)
@@ -45,9 +36,9 @@ void PadCommandRunner::run(const qarmel::PadCommand &command)
 
 void PadCommandRunner::buildPopUp()
 {
-    const auto text = qarmel::popUpText(typedCodes(m_popUp.PopVar->text()), typedCodes(m_popUp.TxtPop->text()));
+    const auto text = qarmel::popUpText(codesOf(m_popUp.PopVar->text()).program, codesOf(m_popUp.TxtPop->text()).program);
     if (!text) {
-        m_editor.messages().warning(fromLatin1(qarmel::kPopUpNoEntryTitle), fromLatin1(qarmel::kPopUpNoEntryMessage));
+        m_editor.messages().warning(fromUtf8(qarmel::kPopUpNoEntryTitle), fromUtf8(qarmel::kPopUpNoEntryMessage));
         return;
     }
     m_editor.insertCommand(*text);
@@ -63,7 +54,7 @@ void PadCommandRunner::declare(qarmel::DeclarationKind kind)
     }
     const qarmel::DeclarationOutcome outcome = qarmel::declarationFor(kind, m_editor.Txt().program());
     if (!outcome.declaration) {
-        m_editor.messages().information(kEditorTitle, fromLatin1(outcome.notice));
+        m_editor.messages().information(kEditorTitle, fromUtf8(outcome.notice));
         return;
     }
     m_editor.setSavedSelStart(outcome.declaration->position);

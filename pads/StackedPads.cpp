@@ -5,8 +5,8 @@
 #include "PadCommandRunner.h"
 #include "PadPanel.h"
 #include "PadStackWidget.h"
-#include "PadText.h"
 #include "PadTheme.h"
+#include "TextConversion.h"
 #include "pads/CommandHint.h"
 #include "pads/MiscPad.h"
 #include "pads/ModePad.h"
@@ -49,10 +49,10 @@ QWidget *declarationButtons(PadCommandRunner &runner)
     const auto buttons = qarmel::programmingPadButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const qarmel::PadCommand &command = buttons[i];
-        auto *button = new QPushButton(displayed(command.caption));
+        auto *button = new QPushButton(shownText(command.caption));
         button->setObjectName(QString::fromLatin1(kDeclarationButtonNames[i]));
         button->setAccessibleName(button->text());
-        button->setToolTip(displayed(qarmel::commandHint(command).text));
+        button->setToolTip(shownText(qarmel::commandHint(command).text));
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(padTheme::captionFont());
         QObject::connect(button, &QPushButton::clicked, &runner, [&runner, &command] { runner.run(command); });

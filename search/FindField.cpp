@@ -1,6 +1,7 @@
 #include "FindField.h"
 
 #include "SpecialCharacterKeys.h"
+#include "TextConversion.h"
 #include "text/DisplayText.h"
 #include "text/Insertion.h"
 
@@ -14,12 +15,7 @@ FindField::FindField(std::function<bool()> capsLockOn, QWidget *parent)
 
 std::string FindField::calculatorText() const
 {
-    return std::string(qarmel::cutAtCodeZero(qarmel::fromDisplay(text().toStdU16String()).program));
-}
-
-QString FindField::shown(std::string_view text)
-{
-    return QString::fromStdU16String(qarmel::toDisplay(text));
+    return std::string(qarmel::cutAtCodeZero(codesOf(text()).program));
 }
 
 bool FindField::event(QEvent *event)
@@ -37,7 +33,7 @@ bool FindField::event(QEvent *event)
 void FindField::keyPressEvent(QKeyEvent *event)
 {
     if (const auto codes = specialCharacterOf(*event, m_capsLockOn())) {
-        insert(shown(*codes));
+        insert(shownText(*codes));
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -45,11 +41,11 @@ void FindField::keyPressEvent(QKeyEvent *event)
 
 void FindField::keepCalculatorCharacters(const QString &text)
 {
-    const qarmel::EncodedText encoded = qarmel::fromDisplay(text.toStdU16String());
+    const qarmel::EncodedText encoded = codesOf(text);
     if (encoded.leftOut.empty())
         return;
-    const qarmel::EncodedText beforeCursor = qarmel::fromDisplay(text.left(cursorPosition()).toStdU16String());
-    setText(shown(encoded.program));
-    setCursorPosition(static_cast<int>(qarmel::toDisplay(beforeCursor.program).size()));
+    const qarmel::EncodedText beforeCursor = codesOf(text.left(cursorPosition()));
+    setText(shownText(encoded.program));
+    setCursorPosition(static_cast<int>(shownText(beforeCursor.program).size()));
     emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
 }

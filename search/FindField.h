@@ -18,8 +18,6 @@ public:
     // The codes of the text, up to the first code 0 as in every one-line field.
     std::string calculatorText() const;
 
-    static QString shown(std::string_view text);
-
 signals:
     // Typed or pasted characters that have no calculator code, each once; the rest was kept.
     void charactersLeftOut(const QString &characters);

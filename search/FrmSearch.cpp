@@ -7,9 +7,9 @@
 #include "MatchHighlighter.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
+#include "TextConversion.h"
 #include "search/FindWindowTexts.h"
 #include "search/ReplaceAll.h"
-#include "text/DisplayText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -57,11 +57,6 @@ const QString kStyle = QStringLiteral(R"(
 #FrmSearch QPushButton:disabled { color: #98a3ab; background: #56626c; border-color: #4a555e; }
 )");
 
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
 void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
 {
@@ -70,7 +65,7 @@ void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
     QTextCursor all(txt.document());
     all.beginEditBlock();
     all.select(QTextCursor::Document);
-    all.insertText(QString::fromStdU16String(qarmel::toDisplay(program)));
+    all.insertText(shownText(program));
     all.endEditBlock();
     txt.setCaretPosition(std::min(caret, static_cast<int>(program.size())));
     txt.verticalScrollBar()->setValue(scroll);
@@ -93,7 +88,7 @@ FrmSearch::FrmSearch(FrmMain &window)
       m_highlighter(new MatchHighlighter(window.Txt(), this))
 {
     setObjectName(QStringLiteral("FrmSearch"));
-    setWindowTitle(qt(qarmel::kFindWindowCaption));
+    setWindowTitle(fromUtf8(qarmel::kFindWindowCaption));
     setFixedSize(kWidth, kHeight);
     setStyleSheet(kStyle);
 
@@ -103,7 +98,7 @@ FrmSearch::FrmSearch(FrmMain &window)
     ChkWord = addCheck(qarmel::kWholeWordCaption, kWordY);
     CmdFind = addButton(QStringLiteral("Find"), qarmel::kFindTooltip, kFindRowY);
     CmdReplace = addButton(QStringLiteral("Replace"), qarmel::kReplaceTooltip, kReplaceRowY);
-    CmdReplaceAll = addButton(qt(qarmel::kReplaceAllCaption), qarmel::kReplaceAllTooltip, kReplaceAllY);
+    CmdReplaceAll = addButton(fromUtf8(qarmel::kReplaceAllCaption), qarmel::kReplaceAllTooltip, kReplaceAllY);
     setTabOrder(ComboFind, ComboReplace);
     setTabOrder(ComboReplace, ChkCase);
     setTabOrder(ChkCase, ChkWord);
@@ -133,10 +128,10 @@ QComboBox *FrmSearch::addBox(const QString &name, int y)
 
 QCheckBox *FrmSearch::addCheck(std::string_view caption, int y)
 {
-    auto *check = new QCheckBox(qt(caption), this);
+    auto *check = new QCheckBox(fromUtf8(caption), this);
     check->move(kBoxX, y);
     check->adjustSize();
-    check->setAccessibleName(qt(caption));
+    check->setAccessibleName(fromUtf8(caption));
     check->setCursor(Qt::PointingHandCursor);
     return check;
 }
@@ -145,7 +140,7 @@ QPushButton *FrmSearch::addButton(const QString &caption, std::string_view toolt
 {
     auto *button = new QPushButton(caption, this);
     button->setGeometry(kButtonX, y, kButtonWidth, kButtonHeight);
-    button->setToolTip(qt(tooltip));
+    button->setToolTip(fromUtf8(tooltip));
     button->setAccessibleName(caption);
     button->setCursor(Qt::PointingHandCursor);
     // A click leaves the keyboard focus where it was, so a box keeps its text out of the history
@@ -190,8 +185,8 @@ void FrmSearch::FindMenu()
 {
     guarded(*m_window.platform().messages, [&] {
         if (!m_window.editor().isStarted()) {
-            m_window.platform().messages->warning(qt(qarmel::kFindUnavailableTitle),
-                                                  qt(qarmel::kFindUnavailableMessage));
+            m_window.platform().messages->warning(fromUtf8(qarmel::kFindUnavailableTitle),
+                                                  fromUtf8(qarmel::kFindUnavailableMessage));
             return;
         }
         if (!m_placed) {
@@ -258,7 +253,7 @@ void FrmSearch::replaceAll()
 
 void FrmSearch::tell(std::string_view message)
 {
-    m_window.platform().messages->information(qt(qarmel::kFindMessageTitle), qt(message));
+    m_window.platform().messages->information(fromUtf8(qarmel::kFindMessageTitle), fromUtf8(message));
 }
 
 void FrmSearch::updateHistory(QComboBox &box, qarmel::FindHistory &history)
@@ -267,7 +262,7 @@ void FrmSearch::updateHistory(QComboBox &box, qarmel::FindHistory &history)
     if (const auto position = history.add(text)) {
         // Listing the first entry would make it the current one; the box keeps its own text.
         const QString shown = box.currentText();
-        box.insertItem(*position, FindField::shown(text));
+        box.insertItem(*position, shownText(text));
         box.setEditText(shown);
     }
 }

@@ -1,8 +1,8 @@
 #include "MatchHighlighter.h"
 
 #include "ProgramTextArea.h"
+#include "TextConversion.h"
 #include "search/MatchFinder.h"
-#include "text/DisplayText.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -52,7 +52,7 @@ std::string programText(QTextBlock block, const QTextBlock &last)
 {
     std::string text;
     for (;; block = block.next()) {
-        text += qarmel::fromDisplay(block.text().toStdU16String()).program;
+        text += codesOf(block.text()).program;
         if (block == last)
             return text;
         text += "\r\n";

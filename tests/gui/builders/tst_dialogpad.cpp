@@ -242,8 +242,8 @@ private slots:
         std::string codes;
         for (int code = 1; code < 256; ++code)
             codes.push_back(static_cast<char>(code));
-        QCOMPARE(calculatorText(shownText(codes)), codes);
-        QCOMPARE(calculatorText(shownText("ab\0cd"s)), "ab"s);
+        QCOMPARE(calculatorText(oneLineText(codes)), codes);
+        QCOMPARE(calculatorText(oneLineText("ab\0cd"s)), "ab"s);
     }
 };
 

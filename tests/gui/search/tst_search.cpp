@@ -6,6 +6,7 @@
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
 #include "SearchFeature.h"
+#include "TextConversion.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -484,7 +485,7 @@ private slots:
         box->setFocus();
         QTest::keyClicks(box, "x");
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(box->currentText(), QString("x") + FindField::shown(std::string(1, static_cast<char>(code))));
+        QCOMPARE(box->currentText(), QString("x") + shownText(std::string(1, static_cast<char>(code))));
         QCOMPARE(menuRuns.count(), 0);
         QCOMPARE(txt().program(), "ab"s);
     }
