@@ -35,6 +35,19 @@ public:
     int displayPosition(int programPosition) const;
     int programPosition(int displayPosition) const;
 
+    // Makes every change to the text while it lives one undo step, for commands that insert or
+    // remove in several pieces.
+    class UndoStep {
+    public:
+        explicit UndoStep(ProgramTextArea &txt) : m_cursor(txt.document()) { m_cursor.beginEditBlock(); }
+        ~UndoStep() { m_cursor.endEditBlock(); }
+        UndoStep(const UndoStep &) = delete;
+        UndoStep &operator=(const UndoStep &) = delete;
+
+    private:
+        QTextCursor m_cursor;
+    };
+
 signals:
     // Typed or dropped characters that have no calculator code, each once; the rest was inserted.
     void charactersLeftOut(const QString &characters);

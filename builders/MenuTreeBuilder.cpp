@@ -8,6 +8,7 @@
 #include "MenuTreeView.h"
 #include "PadStyle.h"
 #include "ProgramEditor.h"
+#include "ProgramTextArea.h"
 #include "builders/TreeMenuPoint.h"
 
 #include <QHBoxLayout>
@@ -145,6 +146,7 @@ void MenuTreeBuilder::deleteItem()
 void MenuTreeBuilder::create()
 {
     guarded(messages(), [&] {
+        const ProgramTextArea::UndoStep step(m_window.Txt());
         for (const std::string &piece : takeBlock())
             m_window.editor().insertCommand(piece);
     });

@@ -225,11 +225,9 @@ void FrmSearch::replace()
         ProgramTextArea &txt = m_window.Txt();
         const int start = txt.selectionStart();
         m_engine.replaceAt(start);
-        QTextCursor step(txt.document());
-        step.beginEditBlock();
+        const ProgramTextArea::UndoStep step(txt);
         txt.removeSelection();
         m_window.editor().TxtEditor(replaceField().calculatorText(), start);
-        step.endEditBlock();
         m_window.activateWindow();
     });
 }

@@ -273,6 +273,15 @@ private slots:
         QVERIFY(f.fake->messages.shown.isEmpty());
     }
 
+    void oneUndoTakesBackAWholeToolbarBlock()
+    {
+        f.buildFileAndEdit(f.toolbar());
+        startProgramAtTheBody();
+        f.click("cmdToolBar");
+        f.window->Txt().undo();
+        QCOMPARE(program(), kTemplateStart + kTemplateEnd);
+    }
+
     void emptyTreesGiveTheShortestBlocks()
     {
         startProgramAtTheBody();
