@@ -1,18 +1,14 @@
-#include "AboutFeature.h"
-#include "BuildersFeature.h"
-#include "CharsFeature.h"
 #include "Clipboard.h"
 #include "ConvertCommand.h"
+#include "Features.h"
 #include "FileCommands.h"
 #include "FileDialogs.h"
-#include "FilesFeature.h"
 #include "FluidSynthPlayer.h"
-#include "FrmSplash.h"
 #include "FrmMain.h"
+#include "FrmSplash.h"
 #include "KeyboardLocks.h"
 #include "LinkOpener.h"
 #include "MessageBoxes.h"
-#include "PadsFeature.h"
 #include "SearchFeature.h"
 #include "Version.h"
 
@@ -44,12 +40,7 @@ int runEditor(int argc, char **argv, const QString &fileToOpen)
     QtMessageBoxes messages;
     QtFileDialogs files;
     FrmMain window(Platform{&messages, &files, &clipboard, locks.get()});
-    FileCommands &fileCommands = installFiles(window);
-    installPads(window);
-    installCharacterInput(window);
-    installBuilders(window);
-    installSearch(window);
-    installAbout(window);
+    FileCommands &fileCommands = installFeatures(window);
     QObject::connect(&window, &FrmMain::programEnded, &app, &QApplication::quit);
 
     // The splash opens the main window; a file named on the command line opens with it.

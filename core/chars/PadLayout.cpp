@@ -48,7 +48,9 @@ PadKeyPlace characterKey(const CharKey &key, PixelRect rect)
 {
     const std::u16string face = keyFace(key);
     const auto inserted = static_cast<Code>(key.text.lower.front());
-    const std::u16string name = face.empty() ? std::u16string(1, glyphOf(inserted)) : face;
+    // A screen reader says what the key shows; the space bar shows nothing it could say.
+    const std::u16string shown = face.empty() ? std::u16string(1, glyphOf(inserted)) : face;
+    const std::u16string name = inserted == u' ' ? u"Space" : shown;
     return {KeyRegion::Character, key.index, rect, face, name, keyTooltip(key), !face.empty()};
 }
 
@@ -112,7 +114,7 @@ PadFace keyboardFrame(const CharPadInfo &info)
         if (const CharKey *key = keyAt(info, place.row, place.column))
             face.keys.push_back(characterKey(*key, rect));
         else
-            face.keys.push_back({KeyRegion::Inert, 0, rect, {}, {}, {}, false});
+            face.keys.push_back({KeyRegion::Inert, 0, rect, {}, u"Blank key", {}, false});
     }
     face.keys.push_back({KeyRegion::Caps, *info.capsIndex, framePlace(left, kBottomRow, kCapsColumn), u"Caps",
                          u"Caps", "Caps Lock", true});

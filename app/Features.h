@@ -1,0 +1,8 @@
+#pragma once
+
+class FileCommands;
+class FrmMain;
+
+// Puts every feature into the main window: files, pads, character input, builders, find and
+// replace, and the Help menu. Returns the file commands, which open a file named at start-up.
+FileCommands &installFeatures(FrmMain &window);
