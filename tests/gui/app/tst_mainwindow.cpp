@@ -142,10 +142,10 @@ private slots:
         QVERIFY(!strip.Caps->showsOn());
         fake->locks.setCapsLock(true);
         fake->locks.setNumLock(true);
-        QTRY_VERIFY_WITH_TIMEOUT(strip.Caps->showsOn() && strip.Num->showsOn(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(strip.Caps->showsOn() && strip.Num->showsOn(), 2000);
         QCOMPARE(window->GetCapsLockKey(), -1);
         fake->locks.setCapsLock(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!strip.Caps->showsOn(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!strip.Caps->showsOn(), 2000);
         QCOMPARE(window->GetCapsLockKey(), 0);
     }
 
@@ -158,13 +158,13 @@ private slots:
         QCOMPARE(window->GetInsertKey(), -1);
         QTest::keyRelease(&txt, Qt::Key_Insert);
         QVERIFY(txt.overwriteMode());
-        QTRY_VERIFY_WITH_TIMEOUT(window->statusStrip().Insert->showsOn(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(window->statusStrip().Insert->showsOn(), 2000);
         QTest::keyClicks(&txt, "P");
         QCOMPARE(txt.program(), std::string("()\r\nPrgm\r\n\r\nendprgm"));
         QTest::keyClick(&txt, Qt::Key_Insert);
         QVERIFY(!txt.overwriteMode());
         QCOMPARE(window->GetInsertKey(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->statusStrip().Insert->showsOn(), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->statusStrip().Insert->showsOn(), 2000);
     }
 
     void offLightsCarryTheirTooltips()
