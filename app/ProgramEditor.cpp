@@ -21,6 +21,9 @@ ProgramEditor::ProgramEditor(ProgramTextArea &txt, QLineEdit &txtFile, QLineEdit
     : QObject(parent), m_txt(txt), m_txtFile(txtFile), m_txtFolder(txtFolder), m_messages(messages)
 {
     connect(&m_txt, &ProgramTextArea::charactersLeftOut, this, &ProgramEditor::reportLeftOut);
+    // A new name or folder is work to save as much as the text is.
+    for (QLineEdit *field : {&m_txtFile, &m_txtFolder})
+        connect(field, &QLineEdit::textEdited, this, [this] { m_txt.document()->setModified(true); });
 }
 
 void ProgramEditor::TxtEditor(std::string_view whatever, double cursor)

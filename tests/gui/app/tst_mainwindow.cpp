@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "FileStrip.h"
 #include "FrmMain.h"
 #include "LockIndicator.h"
 #include "MainMenu.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -95,6 +97,16 @@ private slots:
         QCOMPARE(window->hasEnded(), ends);
         if (!ends)
             QCOMPARE(window->Txt().program(), program);
+    }
+
+    void aNewNameIsWorkToSave()
+    {
+        window->editor().newProgram();
+        QTest::keyClicks(window->fileStrip().TxtFile, "2");
+        QVERIFY(window->editor().hasUnsavedChanges());
+        fake->messages.answers.enqueue(Answer::Cancel);
+        window->ExitProgram();
+        QCOMPARE(fake->messages.shown.size(), 1);
     }
 
     void closingAndCancellingKeepsTheWindowAndAsksAgain()
