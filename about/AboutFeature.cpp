@@ -1,11 +1,34 @@
 #include "AboutFeature.h"
 
+#include "AboutDrawings.h"
 #include "FrmMain.h"
 #include "HelpCommands.h"
 #include "LinkOpener.h"
 #include "MainMenu.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The TI-89 of the about pictures, as the windows' icon.
+QIcon calculatorIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        aboutDrawings::ti89(painter, QRectF(0, 0, size, size));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 void installAbout(FrmMain &window)
 {
@@ -24,4 +47,5 @@ void installAbout(FrmMain &window, std::unique_ptr<LinkOpener> links)
     };
     for (const auto &[entry, command] : commands)
         QObject::connect(entry, &QAction::triggered, help, command);
+    window.setWindowIcon(calculatorIcon());
 }
