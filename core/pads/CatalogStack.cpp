@@ -64,7 +64,7 @@ CatalogCards catalogStackAfterClick(CatalogPanel clicked)
 {
     const StackShape &shape = shapeOf(stackOf(clicked));
     std::vector<CatalogPanel> frontToBack(shape.cycle.begin(), shape.cycle.end());
-    std::ranges::rotate(frontToBack, std::ranges::find(frontToBack, clicked));
+    std::rotate(frontToBack.begin(), std::ranges::find(frontToBack, clicked), frontToBack.end());
     return withTops(shape, frontToBack);
 }
 

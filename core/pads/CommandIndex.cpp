@@ -31,10 +31,11 @@ std::vector<IndexedCommand> buildIndex()
 std::optional<std::size_t> findIgnoringCase(std::string_view text, std::string_view query)
 {
     const auto equal = [](char a, char b) { return foldedCase(a) == foldedCase(b); };
-    const auto found = std::ranges::search(text, query, equal);
-    if (found.empty())
+    // Iterators rather than ranges: clang's fuzz builds cannot take libstdc++'s subrange.
+    const auto found = std::search(text.begin(), text.end(), query.begin(), query.end(), equal);
+    if (query.empty() || found == text.end())
         return std::nullopt;
-    return static_cast<std::size_t>(found.begin() - text.begin());
+    return static_cast<std::size_t>(found - text.begin());
 }
 
 enum class MatchRank { CaptionPrefix, Caption, Tooltip };
