@@ -206,25 +206,27 @@ void FrmMain::updateTitle()
     setWindowModified(m_txt->document()->isModified());
 }
 
-void FrmMain::ExitProgram()
+bool FrmMain::mayDiscardProgram()
 {
-    if (!m_editor->hasUnsavedChanges()) {
-        endProgram();
-        return;
-    }
+    if (!m_editor->hasUnsavedChanges())
+        return true;
     m_exitAnswer = m_platform.messages->askYesNoCancel(
         kLeavingTitle, QStringLiteral("Do you want to save your work before you leave?"));
     switch (m_exitAnswer) {
     case MessageBoxes::Answer::Yes:
-        if (m_save && m_save())
-            endProgram();
-        break;
+        return m_save && m_save();
     case MessageBoxes::Answer::No:
-        endProgram();
-        break;
+        return true;
     case MessageBoxes::Answer::Cancel:
-        break;
+        return false;
     }
+    return false;
+}
+
+void FrmMain::ExitProgram()
+{
+    if (mayDiscardProgram())
+        endProgram();
 }
 
 void FrmMain::endProgram()

@@ -46,6 +46,8 @@ public:
     // cancels or the save does not succeed.
     void ExitProgram();
     MessageBoxes::Answer ExitAnswer() const { return m_exitAnswer; }
+    // True when the program may be replaced: nothing unsaved, or the user saved it or chose not to.
+    bool mayDiscardProgram();
     bool hasEnded() const { return m_ended; }
     // The save that the Yes answer runs; it tells whether a file was written.
     void setSaveCommand(std::function<bool()> save) { m_save = std::move(save); }

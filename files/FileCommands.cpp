@@ -59,12 +59,18 @@ void FileCommands::showProgress(int percent)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool FileCommands::hasSomethingToSave()
+{
+    if (m_window.Txt().programLength() > 0)
+        return true;
+    m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
+    return false;
+}
+
 bool FileCommands::save()
 {
-    if (m_window.Txt().programLength() == 0) {
-        m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
+    if (!hasSomethingToSave())
         return false;
-    }
     const QString path = m_window.platform().files->saveFileName(
         fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.fileStrip().TxtFile->text() + ".txt");
     return !path.isEmpty() && writeProgramFile(path);
@@ -72,10 +78,8 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    if (m_window.Txt().programLength() == 0) {
-        m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
+    if (!hasSomethingToSave())
         return false;
-    }
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(
         fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.fileStrip().TxtFile->text(), &selectedFilter);
@@ -111,25 +115,9 @@ bool FileCommands::writeProgramFile(const QString &path)
     return written;
 }
 
-bool FileCommands::mayDiscardProgram()
-{
-    if (!m_window.editor().hasUnsavedChanges())
-        return true;
-    switch (m_window.platform().messages->askYesNoCancel(
-        kLeavingTitle, QStringLiteral("Do you want to save your work before you leave?"))) {
-    case MessageBoxes::Answer::Yes:
-        return save();
-    case MessageBoxes::Answer::No:
-        return true;
-    case MessageBoxes::Answer::Cancel:
-        return false;
-    }
-    return false;
-}
-
 void FileCommands::open()
 {
-    if (!mayDiscardProgram())
+    if (!m_window.mayDiscardProgram())
         return;
     const QString path =
         m_window.platform().files->openFileName(fromUtf8(qarmel::kOpenDialogTitle), fromUtf8(qarmel::kOpenDialogFilter));
@@ -139,7 +127,7 @@ void FileCommands::open()
 
 void FileCommands::openFile(const QString &path)
 {
-    if (mayDiscardProgram())
+    if (m_window.mayDiscardProgram())
         readProgramFile(path);
 }
 

@@ -28,7 +28,8 @@ public:
     QMenu *recentMenu() const { return m_recentMenu; }
 
 private:
-    bool mayDiscardProgram();
+    // Says so when the program is empty.
+    bool hasSomethingToSave();
     bool writeProgramFile(const QString &path);
     void readProgramFile(const QString &path);
     void remember(const QString &path);
