@@ -1,0 +1,3 @@
+#include "language/Blocks.h"
+
+#include <gtest/gtest.h>

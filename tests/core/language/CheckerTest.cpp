@@ -1,0 +1,3 @@
+#include "language/Checker.h"
+
+#include <gtest/gtest.h>

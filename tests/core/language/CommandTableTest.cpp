@@ -1,0 +1,3 @@
+#include "language/CommandTable.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "language/Indentation.h"
+
+#include <gtest/gtest.h>
