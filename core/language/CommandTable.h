@@ -27,4 +27,7 @@ std::span<const Command> commands();
 // The command of that name in any case of its Latin letters.
 const Command *findCommand(std::string_view name);
 
+// Its index in commands(), or -1.
+int commandIndexOf(std::string_view name);
+
 } // namespace qarmel

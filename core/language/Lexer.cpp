@@ -3,6 +3,7 @@
 #include "language/CodeClasses.h"
 #include "language/CommandTable.h"
 
+#include <array>
 #include <cstring>
 
 namespace qarmel {
@@ -37,6 +38,20 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// The codes other than letters that start a built-in name.
+bool startsSignWord(char c)
+{
+    static const std::array<bool, kCodeCount> starts = [] {
+        std::array<bool, kCodeCount> codes{};
+        for (const Command &command : commands()) {
+            if (codeClass(command.name.front()) != CodeClass::Letter)
+                codes[static_cast<Code>(command.name.front())] = true;
+        }
+        return codes;
+    }();
+    return starts[static_cast<Code>(c)];
+}
+
 class LineLexer {
 public:
     LineLexer(std::string_view line, int lineStart, std::vector<Token> &tokens)
@@ -65,7 +80,8 @@ private:
             kind = TokenKind::LabelName;
         m_labelFollows = m_labelNext;
         m_labelNext = false;
-        m_tokens.push_back({m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind});
+        m_tokens.push_back({m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind, m_command});
+        m_command = -1;
     }
 
     TokenKind next()
@@ -124,29 +140,32 @@ private:
         return from;
     }
 
-    const Command *builtIn(std::size_t end) const { return findCommand(m_line.substr(m_p, end - m_p)); }
+    int builtIn(std::size_t end) const { return commandIndexOf(m_line.substr(m_p, end - m_p)); }
 
-    TokenKind take(std::size_t end, const Command &command)
+    TokenKind take(std::size_t end, int index)
     {
         m_p = end;
-        const TokenKind kind = tokenKindOf(command.kind);
+        m_command = static_cast<std::int16_t>(index);
+        const Command &command = commands()[static_cast<std::size_t>(index)];
         m_labelNext = command.name == "Lbl" || command.name == "Goto";
-        return kind;
+        return tokenKindOf(command.kind);
     }
 
     // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. Gives kSpace for none.
     TokenKind signWord()
     {
+        if (!startsSignWord(m_line[m_p]))
+            return kSpace;
         if (static_cast<Code>(m_line[m_p]) == kConversionArrow) {
             const std::size_t end = nameRunEnd(m_p + 1);
-            if (const Command *command = builtIn(end))
-                return take(end, *command);
+            if (const int command = builtIn(end); command >= 0)
+                return take(end, command);
         }
         for (const std::size_t end : {m_p + 2, m_p + 1}) {
             if (end > m_line.size())
                 continue;
-            if (const Command *command = builtIn(end))
-                return take(end, *command);
+            if (const int command = builtIn(end); command >= 0)
+                return take(end, command);
         }
         return kSpace;
     }
@@ -157,12 +176,12 @@ private:
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
             for (const std::size_t end : {joinedEnd, runEnd + 1}) {
-                if (const Command *command = builtIn(end))
-                    return take(end, *command);
+                if (const int command = builtIn(end); command >= 0)
+                    return take(end, command);
             }
         }
-        if (const Command *command = builtIn(runEnd))
-            return take(runEnd, *command);
+        if (const int command = builtIn(runEnd); command >= 0)
+            return take(runEnd, command);
         m_p = runEnd;
         if (at(m_p) == '\\' && codeClass(at(m_p + 1)) == CodeClass::Letter)
             m_p = nameRunEnd(m_p + 1);
@@ -214,6 +233,7 @@ private:
     int m_lineStart;
     std::vector<Token> &m_tokens;
     std::size_t m_p = 0;
+    std::int16_t m_command = -1;  // the built-in the token being added names
     bool m_labelFollows = false;  // the token being added names a label
     bool m_labelNext = false;     // the token after the one being added names a label
 };
