@@ -54,19 +54,28 @@ bool startsSignWord(char c)
 
 class LineLexer {
 public:
-    LineLexer(std::string_view line, int lineStart, std::vector<Token> &tokens)
-        : m_line(line), m_lineStart(lineStart), m_tokens(tokens)
-    {
-    }
+    LineLexer(std::string_view line, int lineStart) : m_line(line), m_lineStart(lineStart) {}
 
-    void run()
+    void run(std::vector<Token> &tokens)
     {
         while (m_p < m_line.size()) {
             const std::size_t start = m_p;
             const TokenKind kind = next();
             if (kind != kSpace)
-                add(start, kind);
+                tokens.push_back(made(start, kind));
         }
+    }
+
+    Token first(std::size_t from)
+    {
+        m_p = from;
+        while (m_p < m_line.size()) {
+            const std::size_t start = m_p;
+            const TokenKind kind = next();
+            if (kind != kSpace)
+                return made(start, kind);
+        }
+        return {m_lineStart + static_cast<int>(m_line.size()), 0, TokenKind::Unknown};
     }
 
 private:
@@ -74,14 +83,15 @@ private:
 
     char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
 
-    void add(std::size_t start, TokenKind kind)
+    Token made(std::size_t start, TokenKind kind)
     {
         if (m_labelFollows && kind == TokenKind::UserName)
             kind = TokenKind::LabelName;
         m_labelFollows = m_labelNext;
         m_labelNext = false;
-        m_tokens.push_back({m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind, m_command});
+        const Token token{m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind, m_command};
         m_command = -1;
+        return token;
     }
 
     TokenKind next()
@@ -231,7 +241,6 @@ private:
 
     std::string_view m_line;
     int m_lineStart;
-    std::vector<Token> &m_tokens;
     std::size_t m_p = 0;
     std::int16_t m_command = -1;  // the built-in the token being added names
     bool m_labelFollows = false;  // the token being added names a label
@@ -252,7 +261,12 @@ LineSpan lineFrom(std::string_view text, std::size_t start)
 
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens)
 {
-    LineLexer(line, lineStart, tokens).run();
+    LineLexer(line, lineStart).run(tokens);
+}
+
+Token firstToken(std::string_view line, std::size_t from)
+{
+    return LineLexer(line, 0).first(from);
 }
 
 std::vector<Token> lexLine(std::string_view line)
