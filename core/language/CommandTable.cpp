@@ -62,6 +62,11 @@ std::span<const Command> commands()
     return kCommands;
 }
 
+int commandIndexOfKey(std::uint64_t key)
+{
+    return commandIndex().find(key);
+}
+
 int commandIndexOf(std::string_view name)
 {
     const std::optional<std::uint64_t> key = wordKey(name);

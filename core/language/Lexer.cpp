@@ -2,6 +2,7 @@
 
 #include "language/CodeClasses.h"
 #include "language/CommandTable.h"
+#include "language/WordKey.h"
 
 #include <array>
 #include <cstring>
@@ -180,9 +181,15 @@ private:
         return kSpace;
     }
 
+    // A name's key is gathered while its run is read, so a plain name costs one probe.
     TokenKind word()
     {
-        const std::size_t runEnd = nameRunEnd(m_p);
+        std::uint64_t key = 0;
+        std::size_t runEnd = m_p;
+        for (; runEnd < m_line.size() && isNameCode(m_line[runEnd]); ++runEnd) {
+            if (runEnd - m_p < kLongestWord)
+                key |= std::uint64_t{static_cast<Code>(foldedLatin(m_line[runEnd]))} << (8 * (runEnd - m_p));
+        }
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
             for (const std::size_t end : {joinedEnd, runEnd + 1}) {
@@ -190,8 +197,10 @@ private:
                     return take(end, command);
             }
         }
-        if (const int command = builtIn(runEnd); command >= 0)
-            return take(runEnd, command);
+        if (runEnd - m_p <= kLongestWord) {
+            if (const int command = commandIndexOfKey(key); command >= 0)
+                return take(runEnd, command);
+        }
         m_p = runEnd;
         if (at(m_p) == '\\' && codeClass(at(m_p + 1)) == CodeClass::Letter)
             m_p = nameRunEnd(m_p + 1);
