@@ -219,7 +219,7 @@ private:
         const Body &body = m_bodies.back();
         for (const Token &token : statement.subspan(1)) {
             if (token.kind == TokenKind::UserName && body.parameters.contains(folded(text(token))))
-                error(token, utf8Of(text(token)) + " is a parameter of the program, so Local cannot name it.");
+                error(token, utf8Of(text(token)) + " is a parameter, so Local cannot name it.");
         }
     }
 

@@ -83,7 +83,6 @@ private:
         return line.substr(static_cast<std::size_t>(token.position), static_cast<std::size_t>(token.length));
     }
 
-    // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
     static std::string keyOf(std::string_view name)
     {
         std::string key(name);
@@ -99,6 +98,7 @@ private:
         const std::string_view name = text(line, token);
         if (name.find('\\') != std::string_view::npos)
             return;
+        // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
         const std::optional<std::uint64_t> shortKey = wordKey(name);
         const bool fresh = shortKey ? m_seenShort.insert(*shortKey).second : m_seenLong.insert(keyOf(name)).second;
         if (fresh && !m_parameters.contains(keyOf(name)))
