@@ -73,7 +73,7 @@ struct Body {
 
 class ProgramChecker {
 public:
-    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics) {}
+    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics, false) {}
 
     std::vector<Diagnostic> run()
     {
