@@ -1,11 +1,8 @@
 #include "EditCommands.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "StatusStrip.h"
 #include "FileStrip.h"
 #include "Fonts.h"
+#include "WindowFixture.h"
 #include "text/CharacterCodes.h"
 
 #include <QLineEdit>
@@ -14,37 +11,17 @@
 using namespace std::string_literals;
 
 // The program text area, the insertion operation and the edit commands, driven through the window.
-class TestEditor : public QObject {
+class TestEditor : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
 
-    ProgramEditor &editor() { return window->editor(); }
-    ProgramTextArea &txt() { return window->Txt(); }
     QString counter() { return window->statusStrip().TxtChar->text(); }
 
-    void startWith(const std::string &program)
-    {
-        editor().newProgram();
-        txt().setProgram(program);
-    }
-
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(start()); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void everyCodeHasAVisibleGlyph()
     {
@@ -65,7 +42,7 @@ private slots:
         QCOMPARE(counter(), QString::number(welcome.size()));
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("information"));
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(fake->messages.shown[0].text,
                  QString("You've to click on New program Icon first or Select New Program from the file menu"));
     }
@@ -74,7 +51,7 @@ private slots:
     {
         for (int run = 0; run < 2; ++run) {
             editor().newProgram();
-            QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+            QCOMPARE(txt().program(), programTexts::kTemplate);
             QCOMPARE(counter(), QString("19"));
             QCOMPARE(txt().caretPosition(), 10);
             QCOMPARE(window->fileStrip().TxtFile->text(), QString("Prog1"));
@@ -104,7 +81,7 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith("abc");
+        startProgram("abc");
         txt().setSelection(selStart, selLength);
         editor().insertCommand("X");
         QCOMPARE(txt().program(), expected.toStdString());
@@ -114,7 +91,7 @@ private slots:
 
     void insertionPatternPlacesTheCaretByOffset()
     {
-        startWith("()\r\nprgm\r\n\r\nendprgm");
+        startProgram(programTexts::kTemplate);
         txt().setCaretPosition(10);
         editor().insertCommand("if  Then", 3);
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
@@ -142,7 +119,7 @@ private slots:
         QFETCH(QByteArray, whatever);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith("ab\r\nc");
+        startProgram("ab\r\nc");
         editor().TxtEditor(whatever.toStdString(), cursor);
         QCOMPARE(txt().program(), expected.toStdString());
         QCOMPARE(txt().caretPosition(), caret);
@@ -151,18 +128,18 @@ private slots:
 
     void negativePositionIsReported()
     {
-        startWith("abc");
+        startProgram("abc");
         editor().TxtEditor("X", -5);
         QCOMPARE(txt().program(), "abc"s);
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
     }
 
     void calculatorCharactersShowAsLookAlikes()
     {
-        startWith("5\x16x\r\n\xA9 note");
-        QCOMPARE(txt().toPlainText(), QString::fromUtf8("5→x\n© note"));
+        startProgram("5\x16x\r\n\xA9 note");
+        QCOMPARE(screenText(), QString::fromUtf8("5→x\n© note"));
         QCOMPARE(txt().programLength(), 11);
     }
 
@@ -190,7 +167,7 @@ private slots:
 
     void cutTakesTheSelection()
     {
-        startWith("abc");
+        startProgram("abc");
         txt().setSelection(1, 1);
         window->editCommands().cut();
         QCOMPARE(txt().program(), "ac"s);
@@ -200,7 +177,7 @@ private slots:
 
     void pasteInsertsBeforeTheSelection()
     {
-        startWith("abc");
+        startProgram("abc");
         fake->clipboard.contents = "XY";
         txt().setSelection(1, 1);
         QTest::keyClick(&txt(), Qt::Key_V, Qt::ControlModifier);
@@ -210,7 +187,7 @@ private slots:
 
     void pasteConvertsLineBreaksAndLeavesOutUnknownCharacters()
     {
-        startWith("");
+        startProgram("");
         fake->clipboard.contents = QString::fromUtf8("a→b\nc€");
         window->editCommands().paste();
         QCOMPARE(txt().program(), "a\x16" "b\r\nc"s);
@@ -228,7 +205,7 @@ private slots:
 
     void copyAndCopyYourCodePutPlainText()
     {
-        startWith("()\r\n5\x16x");
+        startProgram("()\r\n5\x16x");
         window->editCommands().selectAll();
         QCOMPARE(txt().selectionLength(), 7);
         window->editCommands().copy();
@@ -251,7 +228,7 @@ private slots:
 
     void ctrlAIsNotSelectAll()
     {
-        startWith("abc");
+        startProgram("abc");
         txt().setCaretPosition(1);
         QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(txt().selectionLength(), 0);
@@ -265,10 +242,10 @@ private slots:
         txt().undo();
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
         txt().undo();
-        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        QCOMPARE(txt().program(), programTexts::kTemplate);
         txt().undo();
         // New program starts a fresh history.
-        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        QCOMPARE(txt().program(), programTexts::kTemplate);
         txt().redo();
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
     }
@@ -286,7 +263,7 @@ private slots:
     void positionsMapLikeTheCore_data()
     {
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("template") << QByteArray("()\r\nprgm\r\n\r\nendprgm");
+        QTest::newRow("template") << QByteArray::fromStdString(programTexts::kTemplate);
         QTest::newRow("lone bytes") << QByteArray("a\rb\nc\r\r\nd\n\r");
         QTest::newRow("empty lines at the end") << QByteArray("x\r\n\r\n");
     }
@@ -294,7 +271,7 @@ private slots:
     void positionsMapLikeTheCore()
     {
         QFETCH(QByteArray, program);
-        startWith(program.toStdString());
+        startProgram(program.toStdString());
         QCOMPARE(txt().program(), program.toStdString());
         QCOMPARE(txt().programLength(), program.size());
         for (int pos = 0; pos <= program.size(); ++pos) {
