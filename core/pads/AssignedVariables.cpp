@@ -40,46 +40,46 @@ public:
     bool isCode(char c)
     {
         if (c == '\r') {
-            inString_ = inComment_ = false;
+            m_inString = m_inComment = false;
             return true;
         }
-        if (inComment_)
+        if (m_inComment)
             return false;
         if (c == '"') {
-            inString_ = !inString_;
+            m_inString = !m_inString;
             return false;
         }
-        if (!inString_ && static_cast<Code>(c) == kCommentMark)
-            inComment_ = true;
-        return !inString_ && !inComment_;
+        if (!m_inString && static_cast<Code>(c) == kCommentMark)
+            m_inComment = true;
+        return !m_inString && !m_inComment;
     }
 
 private:
-    bool inString_ = false;
-    bool inComment_ = false;
+    bool m_inString = false;
+    bool m_inComment = false;
 };
 
 class NameCollector {
 public:
-    explicit NameCollector(std::string_view program) : program_(program) {}
+    explicit NameCollector(std::string_view program) : m_program(program) {}
 
     // The name that starts right after position p.
     void addNameAfter(std::size_t p)
     {
         std::size_t end = p + 1;
-        while (end < program_.size() && !endsName(program_[end]))
+        while (end < m_program.size() && !endsName(m_program[end]))
             ++end;
-        const std::string_view name = withoutSurroundingSpaces(program_.substr(p + 1, end - p - 1));
-        if (!name.empty() && seen_.insert(foldedCase(name)).second)
-            names_.emplace_back(name);
+        const std::string_view name = withoutSurroundingSpaces(m_program.substr(p + 1, end - p - 1));
+        if (!name.empty() && m_seen.insert(foldedCase(name)).second)
+            m_names.emplace_back(name);
     }
 
-    std::vector<std::string> takeNames() { return std::move(names_); }
+    std::vector<std::string> takeNames() { return std::move(m_names); }
 
 private:
-    std::string_view program_;
-    std::unordered_set<std::string> seen_;
-    std::vector<std::string> names_;
+    std::string_view m_program;
+    std::unordered_set<std::string> m_seen;
+    std::vector<std::string> m_names;
 };
 
 } // namespace
