@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kPadding = 2;
 
-// A command without a tooltip of its own shows what it inserts, laid out as it will stand.
+// A command without a tooltip of its own shows what it inserts, laid out as it will stand. The
+// text is plain, so a screen reader reads the words and not markup.
 QString tooltipOf(const qarmel::PadCommand &command)
 {
     const qarmel::CommandHint hint = qarmel::commandHint(command);
     if (!hint.showsInsertedText)
         return shownText(hint.text);
-    return QStringLiteral("<p style='white-space:pre'><b>Inserts</b></p><pre>%1</pre>")
-        .arg(shownText(hint.text).toHtmlEscaped());
+    return QStringLiteral("Inserts\n") + shownText(hint.text);
 }
 
 } // namespace

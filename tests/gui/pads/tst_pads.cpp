@@ -133,6 +133,8 @@ private slots:
         QTest::newRow("misc") << "LblMisc(4)" << "NewFolder" << "Newfold Foldername";
         QTest::newRow("local button") << "CmdLocalAll" << "Local All Variable" << "";
         QTest::newRow("delvar button") << "cmdDelvarAll" << "Delvar All Variable" << "";
+        QTest::newRow("block shown as inserted") << "LblProgramming(0)" << "For...EndFor"
+                                                 << "Inserts\nFor \n\nEndFor";
     }
 
     void captionsAreNamedClickableAndExplained()
@@ -145,6 +147,7 @@ private slots:
         QCOMPARE(button->accessibleName(), caption);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button->toolTip().isEmpty());
+        QVERIFY2(!Qt::mightBeRichText(button->toolTip()), qPrintable(button->toolTip()));
         if (!tooltip.isEmpty())
             QCOMPARE(button->toolTip(), tooltip);
     }
