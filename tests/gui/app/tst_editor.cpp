@@ -100,30 +100,47 @@ private slots:
         QCOMPARE(counter(), QString("27"));
     }
 
+    // Every command's text goes in by this rule: at the rounded position, replacing nothing,
+    // with the caret after it.
     void txtEditorEdges_data()
     {
+        QTest::addColumn<QByteArray>("program");
         QTest::addColumn<double>("cursor");
         QTest::addColumn<QByteArray>("whatever");
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("past the end") << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
-        QTest::newRow("empty text moves the caret") << 1.0 << QByteArray() << QByteArray("ab\r\nc") << 1;
-        QTest::newRow("code 0 cuts") << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
-        QTest::newRow("after the line break") << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
-        QTest::newRow("inside the line break") << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
+        const QByteArray text("ab\r\nc");
+        QTest::newRow("middle") << QByteArray("abc") << 1.0 << QByteArray("X") << QByteArray("aXbc") << 2;
+        QTest::newRow("start") << QByteArray("abc") << 0.0 << QByteArray("XY") << QByteArray("XYabc") << 2;
+        QTest::newRow("past the end") << text << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
+        QTest::newRow("empty text moves the caret") << text << 1.0 << QByteArray() << text << 1;
+        QTest::newRow("rounds to nearest") << QByteArray("abc") << 1.6 << QByteArray("X") << QByteArray("abXc") << 3;
+        QTest::newRow("half rounds to even") << QByteArray("abcd") << 2.5 << QByteArray("X") << QByteArray("abXcd") << 3;
+        QTest::newRow("small negative rounds to 0") << QByteArray("abc") << -0.4 << QByteArray("X") << QByteArray("Xabc") << 1;
+        QTest::newRow("code 0 cuts") << text << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
+        QTest::newRow("leading code 0 inserts nothing") << QByteArray("ab") << 1.0 << QByteArray("\0Y", 2)
+                                                        << QByteArray("ab") << 1;
+        QTest::newRow("after the line break") << text << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
+        QTest::newRow("inside the line break") << text << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
+        QTest::newRow("after a lone carriage return") << QByteArray("a\rb") << 2.0 << QByteArray("X")
+                                                      << QByteArray("a\rXb") << 3;
+        QTest::newRow("into the empty program") << QByteArray() << 0.0 << QByteArray("()\r\nprgm")
+                                                << QByteArray("()\r\nprgm") << 8;
     }
 
     void txtEditorEdges()
     {
+        QFETCH(QByteArray, program);
         QFETCH(double, cursor);
         QFETCH(QByteArray, whatever);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startProgram("ab\r\nc");
+        startProgram(program.toStdString());
         editor().TxtEditor(whatever.toStdString(), cursor);
         QCOMPARE(txt().program(), expected.toStdString());
         QCOMPARE(txt().caretPosition(), caret);
         QCOMPARE(counter(), QString::number(expected.size()));
+        QVERIFY(shown().isEmpty());
     }
 
     void negativePositionIsReported()

@@ -86,6 +86,8 @@ private slots:
                                                         << "getKey()" + code22 + "a" << 7;
         QTest::newRow("Title before the selected characters") << "LblProgramming(7)" << QByteArray("abc") << 1 << 2
                                                               << QByteArray("aTitle \"\"bc") << 8;
+        QTest::newRow("Try stays on its first line") << "LblProgramming(5)" << QByteArray() << 0 << 0
+                                                     << QByteArray("Try \r\n\r\nElse\r\n\r\nEndTry") << 4;
         QTest::newRow("EndIf on a new line") << "LblProgramming(4)" << QByteArray("x") << 1 << 0
                                              << QByteArray("xEndIf\r\n") << 8;
         QTest::newRow("transpose mark alone") << "LblMatrix(0)" << QByteArray("m") << 1 << 0 << QByteArray("m\x99") << 2;
@@ -274,6 +276,9 @@ private slots:
         QTest::newRow("Delvar after the prgm line")
             << "cmdDelvarAll" << true << body
             << QByteArray("()\r\nprgm\r\nDelvar x, y\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm") << QString();
+        QTest::newRow("after a Prgm line with a parameter")
+            << "CmdLocalAll" << true << QByteArray("(a)\r\nPrgm\r\na\x16" "b\r\nEndPrgm")
+            << QByteArray("(a)\r\nPrgm\r\nLocal b\r\na\x16" "b\r\nEndPrgm") << QString();
         QTest::newRow("long first line") << "CmdLocalAll" << true << QByteArray("(a,b,c)\r\nPrgm\r\n1\x16n\r\n")
                                          << QByteArray("(a,b,c)\r\nPrgm\r\nLocal n\r\n1\x16n\r\n") << QString();
         QTest::newRow("no assignment") << "CmdLocalAll" << true << bytes(programTexts::kTemplate) << bytes(programTexts::kTemplate)
