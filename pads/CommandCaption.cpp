@@ -1,7 +1,7 @@
 #include "CommandCaption.h"
 
-#include "PadTheme.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "pads/CommandHint.h"
 
 #include <QPainter>
@@ -32,7 +32,7 @@ CommandCaption::CommandCaption(const qarmel::PadCommand &command, QWidget *paren
     setText(shownText(command.caption));
     setAccessibleName(text());
     setToolTip(tooltipOf(command));
-    setFont(padTheme::captionFont());
+    setFont(theme::captionFont());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -55,10 +55,10 @@ void CommandCaption::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (isDown() || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isDown() ? padTheme::kPressed : padTheme::kHover);
+        painter.setBrush(isDown() ? theme::kPressed : theme::kHover);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
-    painter.setPen(padTheme::kInk);
+    painter.setPen(theme::kInk);
     // A caption of one calculator sign alone (the transpose mark) is drawn larger to read at a glance.
     if (text().size() == 1) {
         QFont sign = font();

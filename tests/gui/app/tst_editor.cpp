@@ -64,6 +64,13 @@ private slots:
         QVERIFY(fake->messages.shown.isEmpty());
     }
 
+    void programTextShowsInTheCalculatorFontAtTenAndAHalfPoints()
+    {
+        editor().newProgram();
+        QCOMPARE(txt().font().family(), fonts::kProgram);
+        QCOMPARE(txt().font().pointSizeF(), 10.5);
+    }
+
     void insertionKeepsTheSelectedText_data()
     {
         QTest::addColumn<int>("selStart");
