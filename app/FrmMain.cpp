@@ -10,12 +10,13 @@
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
 #include "StatusStrip.h"
+#include "Theme.h"
 #include "app/PadStack.h"
+#include "pads/CatalogStack.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,18 +26,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The theme is compiled into this static library, whose resources must be registered by hand.
-static void initResources()
-{
-    Q_INIT_RESOURCE(app);
-}
-
 namespace {
 
 const QString kCaption = QStringLiteral("Qarmel TI Program Editor");
-const QColor kBackground(92, 106, 117);
-constexpr int kCatalogWidth = 220;
-constexpr int kCatalogHeight = 360;
 
 } // namespace
 
@@ -55,10 +47,7 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    initResources();
-    QFile theme(QStringLiteral(":/theme.qss"));
-    if (theme.open(QIODevice::ReadOnly))
-        setStyleSheet(QString::fromUtf8(theme.readAll()));
+    setStyleSheet(theme::windowStyleSheet());
     resize(1180, 840);
     setCentralWidget(buildCentre());
     connectMenu();
@@ -80,9 +69,9 @@ QWidget *FrmMain::buildCentre()
     connect(m_txt, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_menu->Edit->popup(m_txt->mapToGlobal(at)); });
     m_catalogArea->setObjectName(QStringLiteral("Picture5"));
-    m_catalogArea->setFixedSize(kCatalogWidth, kCatalogHeight);
+    m_catalogArea->setFixedSize(qarmel::kCatalogAreaWidth, qarmel::kCatalogAreaHeight);
     m_characterPadArea->setObjectName(QStringLiteral("CharacterPads"));
-    m_fileStrip->setFixedWidth(kCatalogWidth);
+    m_fileStrip->setFixedWidth(qarmel::kCatalogAreaWidth);
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_fileStrip);
@@ -137,7 +126,7 @@ void FrmMain::load()
     guarded(*m_platform.messages, [&] {
         m_editor->showWelcome();
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kBackground);
+        palette.setColor(QPalette::Window, theme::kWindow);
         setPalette(palette);
         setAutoFillBackground(true);
         m_statusStrip->Num->setOn(GetNumKey() == -1);

@@ -1,5 +1,8 @@
 #include "MainMenu.h"
 
+#include "TextConversion.h"
+#include "search/FindWindowTexts.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,7 +50,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     Edit->addSeparator();
     SelectAllMenu = entry(Edit, QObject::tr("Select All"));
     Edit->addSeparator();
-    FindMenu = entry(Edit, QObject::tr("Find And/Or Replace"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    FindMenu = entry(Edit, fromUtf8(qarmel::kFindMenuCaption), QKeySequence(fromUtf8(qarmel::kFindMenuShortcut)));
 
     Menus = bar->addMenu(QObject::tr("&Menu"));
     catalogs = entries(Menus, {QObject::tr("Algebra"), QObject::tr("Calculus"), QObject::tr("List"),

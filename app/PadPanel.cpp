@@ -1,5 +1,7 @@
 #include "PadPanel.h"
 
+#include "Theme.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,28 +27,28 @@ void PadPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(233, 237, 240));
+    painter.fillRect(rect(), theme::kPadBody);
 
     const QRect strip(0, 0, width(), kStripHeight);
     QLinearGradient shade(strip.topLeft(), strip.bottomLeft());
-    shade.setColorAt(0, QColor(70, 96, 128));
-    shade.setColorAt(1, QColor(38, 58, 84));
+    shade.setColorAt(0, theme::kBandTop);
+    shade.setColorAt(1, theme::kBandBottom);
     painter.fillRect(strip, shade);
 
     QFont titleFont = font();
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.setPen(Qt::white);
+    painter.setPen(theme::kBandInk);
     painter.drawText(strip.adjusted(10, 0, -30, 0), Qt::AlignVCenter | Qt::AlignLeft, m_title);
 
     const QRectF mark = QRectF(closeMarkRect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(QColor(220, 228, 236), 1.4));
+    painter.setPen(QPen(theme::kCloseMark, 1.4));
     painter.drawEllipse(mark);
     const QRectF cross = mark.adjusted(4, 4, -4, -4);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 
-    painter.setPen(QColor(30, 40, 52));
+    painter.setPen(theme::kInk);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -91,6 +91,7 @@ void ProgramEditor::startEditing()
 {
     QFont font = m_txt.font();
     font.setFamily(fonts::kProgram);
+    font.setPointSizeF(fonts::kProgramPointSize);
     m_txt.setFont(font);
     m_txt.setEnabled(true);
     emit startedChanged(true);

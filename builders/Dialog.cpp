@@ -2,6 +2,7 @@
 
 #include "CalculatorText.h"
 #include "Fonts.h"
+#include "Theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,7 +16,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Toolbar/Custom Bar Dialog");
-const QColor kBorder(196, 36, 40);
 
 // Places in the prompt's inner area.
 const QRect kHintPlace(28, 10, 320, 18);
@@ -23,12 +23,6 @@ const QRect kTypePlace(28, 34, 75, 22);
 const QRect kInputPlace(110, 34, 237, 22);
 const QRect kOkPlace(192, 68, 59, 24);
 const QRect kCancelPlace(282, 68, 59, 24);
-
-const QString kButtonStyle = QStringLiteral(
-    "QPushButton { background: #fbfbfb; border: 1px solid #c42428; border-radius: 5px; color: #5a1214;"
-    " font-weight: bold; }"
-    "QPushButton:hover { background: #fdeaea; }"
-    "QPushButton:pressed { background: #f6cfcf; }");
 
 QPushButton *answerButton(const QString &caption, const QString &tooltip, const QRect &place, QWidget *parent)
 {
@@ -38,7 +32,7 @@ QPushButton *answerButton(const QString &caption, const QString &tooltip, const 
     button->setToolTip(tooltip);
     button->setAccessibleName(caption);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(kButtonStyle);
+    button->setStyleSheet(theme::promptButtonStyleSheet());
     return button;
 }
 
@@ -61,7 +55,7 @@ Dialog::Dialog(QWidget *mainWindow)
     QFont hintFont(fonts::kSmall);
     hintFont.setPointSizeF(8);
     hint->setFont(hintFont);
-    hint->setStyleSheet(QStringLiteral("color: #6b7178;"));
+    hint->setStyleSheet(QStringLiteral("color: %1;").arg(theme::kPromptHint.name()));
 
     QFont typeFont(fonts::kFields);
     typeFont.setPointSizeF(9.75);
@@ -153,8 +147,8 @@ void Dialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(236, 239, 242));
-    painter.setPen(QPen(kBorder, 2));
-    painter.setBrush(Qt::white);
+    painter.fillRect(rect(), theme::kPromptSurround);
+    painter.setPen(QPen(theme::kPromptEdge, 2));
+    painter.setBrush(theme::kPromptCard);
     painter.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 10, 10);
 }

@@ -5,8 +5,8 @@
 #include "ErrorReporting.h"
 #include "Fonts.h"
 #include "FrmMain.h"
-#include "PadStyle.h"
 #include "ProgramEditor.h"
+#include "Theme.h"
 #include "TypingLimit.h"
 #include "builders/DialogBlock.h"
 #include "builders/RowAdjustment.h"
@@ -71,7 +71,7 @@ DialogBuilder::DialogBuilder(FrmMain &window, QWidget &padBody)
       m_window(window)
 {
     setObjectName(QStringLiteral("DialogBuilder"));
-    setStyleSheet(kPadStyle);
+    setStyleSheet(theme::builderPadStyleSheet());
     TxtTitle->setMaxLength(qarmel::kDialogTitleLimit);
     auto *titleCaption = new QLabel(tr("Title"), this);
     titleCaption->setFont(fieldFont());

@@ -6,9 +6,9 @@
 #include "ErrorReporting.h"
 #include "FrmMain.h"
 #include "MenuTreeView.h"
-#include "PadStyle.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
+#include "Theme.h"
 #include "builders/TreeMenuPoint.h"
 
 #include <QHBoxLayout>
@@ -35,7 +35,7 @@ MenuTreeBuilder::MenuTreeBuilder(const MenuTreeBuilderNames &names, FrmMain &win
       m_view(new MenuTreeView(this)),
       m_preview(new BlockPreview(kCreateCaption, this))
 {
-    setStyleSheet(kPadStyle);
+    setStyleSheet(theme::builderPadStyleSheet());
     m_view->setObjectName(QString::fromLatin1(names.tree));
     m_view->setToolTip(tr(names.treeTooltip));
     m_view->setAccessibleName(tr("%1 titles and items").arg(QString::fromLatin1(names.blockName)));

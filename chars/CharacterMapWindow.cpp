@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "ProgramEditor.h"
+#include "Theme.h"
 #include "text/CharacterCodes.h"
 
 #include <QHeaderView>
@@ -22,12 +23,6 @@ constexpr int kCellWidth = 40;
 constexpr int kCellHeight = 40;
 constexpr int kGlyphPixelSize = 20;
 constexpr int kCodePixelSize = 9;
-
-const QColor kCell(251, 252, 248);
-const QColor kHover(205, 219, 233);
-const QColor kSelected(59, 110, 165);
-const QColor kGlyphInk(20, 25, 30);
-const QColor kCodeInk(110, 120, 130);
 
 QString glyphText(int code)
 {
@@ -71,19 +66,19 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const bool hovered = option.state & QStyle::State_MouseOver;
         painter->save();
-        painter->fillRect(option.rect, selected ? kSelected : hovered ? kHover : kCell);
+        painter->fillRect(option.rect, selected ? theme::kSelection : hovered ? theme::kHover : theme::kPaper);
 
         QFont codeFont(fonts::kSmall);
         codeFont.setPixelSize(kCodePixelSize);
         painter->setFont(codeFont);
-        painter->setPen(selected ? Qt::white : kCodeInk);
+        painter->setPen(selected ? theme::kSelectionInk : theme::kQuietInk);
         painter->drawText(option.rect.adjusted(3, 1, -2, -2), Qt::AlignTop | Qt::AlignLeft,
                           QString::number(CharacterMapWindow::codeAt(index.row(), index.column())));
 
         QFont glyphFont(fonts::kProgram);
         glyphFont.setPixelSize(kGlyphPixelSize);
         painter->setFont(glyphFont);
-        painter->setPen(selected ? Qt::white : kGlyphInk);
+        painter->setPen(selected ? theme::kSelectionInk : theme::kPaperInk);
         painter->drawText(option.rect.adjusted(0, 8, 0, 0), Qt::AlignCenter, index.data().toString());
         painter->restore();
     }

@@ -1,6 +1,7 @@
 #include "CharacterPadStrip.h"
 
 #include "CharacterPadWidget.h"
+#include "Theme.h"
 
 #include <QPainter>
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-const QColor kPanel(71, 83, 93);
-const QColor kPanelEdge(46, 55, 63);
 constexpr int kBottomMargin = 6;
 
 int stripHeight()
@@ -56,7 +55,7 @@ void CharacterPadStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kPanelEdge, 1));
-    painter.setBrush(kPanel);
+    painter.setPen(QPen(theme::kStripEdge, 1));
+    painter.setBrush(theme::kStrip);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }

@@ -2,18 +2,13 @@
 
 #include "Fonts.h"
 #include "PadKey.h"
+#include "Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-const QColor kBodyTop(54, 61, 70);
-const QColor kBodyBottom(34, 39, 46);
-const QColor kBodyEdge(16, 20, 25);
-const QColor kBandTop(70, 96, 128);
-const QColor kBandBottom(38, 58, 84);
-const QColor kBandInk(255, 255, 255);
 constexpr qreal kCorner = 6;
 constexpr int kTitlePixelSize = 11;
 
@@ -56,15 +51,15 @@ void CharacterPadWidget::paintEvent(QPaintEvent *)
     outline.addRoundedRect(body, kCorner, kCorner);
 
     QLinearGradient shade(body.topLeft(), body.bottomLeft());
-    shade.setColorAt(0, kBodyTop);
-    shade.setColorAt(1, kBodyBottom);
+    shade.setColorAt(0, theme::kBodyTop);
+    shade.setColorAt(1, theme::kBodyBottom);
     painter.fillPath(outline, shade);
 
     if (m_titleBar) {
         const QRectF band(m_titleBar->x, m_titleBar->y, m_titleBar->width, m_titleBar->height);
         QLinearGradient bandShade(band.topLeft(), band.bottomLeft());
-        bandShade.setColorAt(0, kBandTop);
-        bandShade.setColorAt(1, kBandBottom);
+        bandShade.setColorAt(0, theme::kBandTop);
+        bandShade.setColorAt(1, theme::kBandBottom);
         painter.save();
         painter.setClipPath(outline);
         painter.fillRect(band, bandShade);
@@ -74,11 +69,11 @@ void CharacterPadWidget::paintEvent(QPaintEvent *)
         title.setPixelSize(kTitlePixelSize);
         title.setBold(true);
         painter.setFont(title);
-        painter.setPen(kBandInk);
+        painter.setPen(theme::kBandInk);
         painter.drawText(band.adjusted(8, 0, -24, 0), Qt::AlignVCenter | Qt::AlignLeft, m_title);
     }
 
-    painter.setPen(QPen(kBodyEdge, 1));
+    painter.setPen(QPen(theme::kBodyEdge, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
 }

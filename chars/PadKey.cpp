@@ -1,6 +1,7 @@
 #include "PadKey.h"
 
 #include "Fonts.h"
+#include "Theme.h"
 
 #include <QPainter>
 
@@ -19,24 +20,18 @@ struct RegionLook {
 // Keys are told apart by colour as on the calculator: letters and signs in slate, the function
 // keys in blue, Enter in green, Caps in amber, the close buttons in red.
 const std::array<RegionLook, 6> kLooks{{
-    {KeyRegion::Inert, "", QColor(62, 70, 79)},
-    {KeyRegion::Character, "CmdSpeChar", QColor(77, 87, 99)},
-    {KeyRegion::Enter, "CmdEnterChar", QColor(52, 122, 92)},
-    {KeyRegion::Caps, "cmdCaps", QColor(150, 112, 44)},
-    {KeyRegion::Function, "FuncKey", QColor(63, 106, 153)},
-    {KeyRegion::Close, "Close", QColor(168, 70, 62)},
+    {KeyRegion::Inert, "", theme::kInertKey},
+    {KeyRegion::Character, "CmdSpeChar", theme::kCharacterKey},
+    {KeyRegion::Enter, "CmdEnterChar", theme::kEnterKey},
+    {KeyRegion::Caps, "cmdCaps", theme::kCapsKey},
+    {KeyRegion::Function, "FuncKey", theme::kFunctionKey},
+    {KeyRegion::Close, "Close", theme::kCloseKey},
 }};
 
 const RegionLook &lookOf(KeyRegion region)
 {
     return kLooks[static_cast<std::size_t>(region)];
 }
-
-const QColor kEdge(16, 20, 25);
-const QColor kInk(246, 248, 250);
-const QColor kInertInk(168, 176, 186);
-const QColor kLampOn(120, 236, 104);
-const QColor kLampOff(38, 48, 40);
 
 constexpr int kGlyphPixelSize = 18;
 constexpr int kCaptionPixelSize = 11;
@@ -106,24 +101,24 @@ void PadKey::paintEvent(QPaintEvent *)
     const QColor colour = capColour();
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kEdge);
+    painter.setBrush(theme::kBodyEdge);
     painter.drawRoundedRect(whole, radius, radius);
 
     QLinearGradient shade(cap.topLeft(), cap.bottomLeft());
     shade.setColorAt(0, colour.lighter(118));
     shade.setColorAt(1, colour.darker(108));
-    painter.setPen(QPen(kEdge, 1));
+    painter.setPen(QPen(theme::kBodyEdge, 1));
     painter.setBrush(shade);
     painter.drawRoundedRect(cap, radius, radius);
 
     if (m_region == KeyRegion::Caps) {
-        painter.setPen(QPen(kEdge, 0.8));
-        painter.setBrush(m_lamp ? kLampOn : kLampOff);
+        painter.setPen(QPen(theme::kBodyEdge, 0.8));
+        painter.setBrush(m_lamp ? theme::kLampOn : theme::kLampOff);
         painter.drawEllipse(QPointF(cap.left() + 7, cap.top() + 7), 3, 3);
     }
 
     const QRectF room = cap.adjusted(2, 1, -2, -1);
     painter.setFont(faceFont(room));
-    painter.setPen(m_region == KeyRegion::Inert ? kInertInk : kInk);
+    painter.setPen(m_region == KeyRegion::Inert ? theme::kInertKeyInk : theme::kKeyInk);
     painter.drawText(room, Qt::AlignCenter, text());
 }

@@ -1,8 +1,8 @@
 #include "CatalogCard.h"
 
 #include "CommandCaption.h"
-#include "PadTheme.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "pads/CatalogStack.h"
 
 #include <QMouseEvent>
@@ -56,8 +56,8 @@ CatalogCard::CatalogCard(CatalogPanel panel, QWidget *parent)
     for (std::size_t i = 0; i < commands.size(); ++i) {
         auto *caption = new CommandCaption(commands[i], this);
         caption->setObjectName(labelName(QString::fromLatin1(namesOf(panel).labelArray), static_cast<int>(i)));
-        caption->setGeometry(kCaptionInset, top, width() - 2 * kCaptionInset, padTheme::kCatalogRowHeight);
-        top += padTheme::kCatalogRowHeight;
+        caption->setGeometry(kCaptionInset, top, width() - 2 * kCaptionInset, theme::kCatalogRowHeight);
+        top += theme::kCatalogRowHeight;
         connect(caption, &QAbstractButton::clicked, this, [this, &command = commands[i]] { emit commandClicked(command); });
     }
 }
@@ -66,26 +66,26 @@ void CatalogCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), padTheme::kCard);
+    painter.fillRect(rect(), theme::kCard);
 
     const QRect band(0, 0, width(), qarmel::kCatalogTitleBandHeight);
     QLinearGradient shade(band.topLeft(), band.bottomLeft());
-    shade.setColorAt(0, padTheme::kBandTop);
-    shade.setColorAt(1, padTheme::kBandBottom);
+    shade.setColorAt(0, theme::kBandTop);
+    shade.setColorAt(1, theme::kBandBottom);
     painter.fillRect(band, shade);
 
-    painter.setFont(padTheme::headingFont());
-    painter.setPen(padTheme::kBandInk);
+    painter.setFont(theme::headingFont());
+    painter.setPen(theme::kBandInk);
     painter.drawText(band.adjusted(7, 0, -22, 0), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
     const QRectF mark = QRectF(closeMarkRect(width())).adjusted(1, 1, -1, -1);
-    painter.setPen(QPen(QColor(220, 228, 236), 1.2));
+    painter.setPen(QPen(theme::kCloseMark, 1.2));
     painter.drawEllipse(mark);
     const QRectF cross = mark.adjusted(3.5, 3.5, -3.5, -3.5);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 
-    painter.setPen(padTheme::kCardEdge);
+    painter.setPen(theme::kInk);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

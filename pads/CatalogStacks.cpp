@@ -52,7 +52,7 @@ void CatalogStacks::choose(qarmel::CatalogPanel panel)
     m_items[slotOf(panel)]->setChecked(true);
 }
 
-void CatalogStacks::arrange(const qarmel::CatalogCards &frontToBack)
+void CatalogStacks::arrange(const qarmel::CatalogCardPlaces &frontToBack)
 {
     // Raising from the back card forward leaves each card in front of those behind it.
     for (auto card = frontToBack.rbegin(); card != frontToBack.rend(); ++card) {

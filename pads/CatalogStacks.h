@@ -26,7 +26,7 @@ public:
 
 private:
     CatalogCard *card(qarmel::CatalogPanel panel) const;
-    void arrange(const qarmel::CatalogCards &frontToBack);
+    void arrange(const qarmel::CatalogCardPlaces &frontToBack);
 
     std::array<CatalogCard *, qarmel::kCatalogPanels.size()> m_cards{};
     std::array<QAction *, qarmel::kCatalogPanels.size()> m_items{};

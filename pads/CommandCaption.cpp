@@ -1,7 +1,7 @@
 #include "CommandCaption.h"
 
-#include "PadTheme.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "pads/CommandHint.h"
 
 #include <QPainter>
@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kPadding = 2;
 
-// A command without a tooltip of its own shows what it inserts, laid out as it will stand.
+// A command without a tooltip of its own shows what it inserts, laid out as it will stand. The
+// text is plain, so a screen reader reads the words and not markup.
 QString tooltipOf(const qarmel::PadCommand &command)
 {
     const qarmel::CommandHint hint = qarmel::commandHint(command);
     if (!hint.showsInsertedText)
         return shownText(hint.text);
-    return QStringLiteral("<p style='white-space:pre'><b>Inserts</b></p><pre>%1</pre>")
-        .arg(shownText(hint.text).toHtmlEscaped());
+    return QStringLiteral("Inserts\n") + shownText(hint.text);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ CommandCaption::CommandCaption(const qarmel::PadCommand &command, QWidget *paren
     setText(shownText(command.caption));
     setAccessibleName(text());
     setToolTip(tooltipOf(command));
-    setFont(padTheme::captionFont());
+    setFont(theme::captionFont());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
@@ -55,10 +55,10 @@ void CommandCaption::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (isDown() || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isDown() ? padTheme::kPressed : padTheme::kHover);
+        painter.setBrush(isDown() ? theme::kPressed : theme::kHover);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
-    painter.setPen(padTheme::kInk);
+    painter.setPen(theme::kInk);
     // A caption of one calculator sign alone (the transpose mark) is drawn larger to read at a glance.
     if (text().size() == 1) {
         QFont sign = font();

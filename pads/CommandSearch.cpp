@@ -2,9 +2,9 @@
 
 #include "FrmMain.h"
 #include "PadCommandRunner.h"
-#include "PadTheme.h"
 #include "ProgramTextArea.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "pads/CommandHint.h"
 
 #include <QApplication>
@@ -49,10 +49,10 @@ CommandSearch::CommandSearch(FrmMain &window, PadCommandRunner &runner)
     setStyleSheet(QStringLiteral(
         "#CommandSearch { background: %1; border: 1px solid %2; border-radius: 6px; }"
         "#CommandSearch QLineEdit { padding: 4px 6px; border: 1px solid %4; border-radius: 4px;"
-        " background: white; color: %3; }"
+        " background: %5; color: %3; }"
         "#CommandSearch QTreeWidget { border: none; background: %1; color: %3; }")
-                      .arg(padTheme::kCard.name(), padTheme::kBandBottom.name(), padTheme::kInk.name(),
-                           padTheme::kControlEdge.name()));
+                      .arg(theme::kCard.name(), theme::kBandBottom.name(), theme::kInk.name(),
+                           theme::kControlEdge.name(), theme::kEntry.name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);

@@ -1,6 +1,6 @@
 #include "GroupHeading.h"
+#include "Theme.h"
 
-#include "PadTheme.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ GroupHeading::GroupHeading(const QString &text, QWidget *parent) : QWidget(paren
 {
     setObjectName(QStringLiteral("PadHeading"));
     setAccessibleName(text);
-    setFont(padTheme::headingFont());
+    setFont(theme::headingFont());
 }
 
 QSize GroupHeading::sizeHint() const
@@ -30,8 +30,8 @@ QSize GroupHeading::minimumSizeHint() const
 void GroupHeading::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(padTheme::kRule);
+    painter.setPen(theme::kRule);
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.setPen(padTheme::kHeading);
+    painter.setPen(theme::kHeading);
     painter.drawText(rect().adjusted(kTextInset, 0, 0, -2), Qt::AlignLeft | Qt::AlignBottom, m_text);
 }

@@ -1,6 +1,6 @@
 #include "PopUpFields.h"
 
-#include "PadTheme.h"
+#include "Theme.h"
 #include "pads/PopUpBuilder.h"
 
 #include <QLineEdit>
@@ -13,7 +13,7 @@ QLineEdit *field(const char *name, std::string_view tooltip, const QString &acce
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(QString::fromUtf8(tooltip.data(), static_cast<qsizetype>(tooltip.size())));
     edit->setAccessibleName(accessibleName);
-    edit->setFont(padTheme::captionFont());
+    edit->setFont(theme::captionFont());
     return edit;
 }
 

@@ -5,8 +5,8 @@
 #include "PadCommandRunner.h"
 #include "PadPanel.h"
 #include "PadStackWidget.h"
-#include "PadTheme.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "pads/CommandHint.h"
 #include "pads/MiscPad.h"
 #include "pads/ModePad.h"
@@ -41,8 +41,8 @@ QWidget *declarationButtons(PadCommandRunner &runner)
         "QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 3px;"
         " padding: 2px 6px; text-align: left; }"
         "QPushButton:hover { background: %4; } QPushButton:pressed { background: %5; }")
-                           .arg(padTheme::kInk.name(), padTheme::kButton.name(), padTheme::kControlEdge.name(),
-                                padTheme::kHover.name(), padTheme::kPressed.name()));
+                           .arg(theme::kInk.name(), theme::kButton.name(), theme::kControlEdge.name(),
+                                theme::kHover.name(), theme::kPressed.name()));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
@@ -54,7 +54,7 @@ QWidget *declarationButtons(PadCommandRunner &runner)
         button->setAccessibleName(button->text());
         button->setToolTip(shownText(qarmel::commandHint(command).text));
         button->setCursor(Qt::PointingHandCursor);
-        button->setFont(padTheme::captionFont());
+        button->setFont(theme::captionFont());
         QObject::connect(button, &QPushButton::clicked, &runner, [&runner, &command] { runner.run(command); });
         layout->addWidget(button);
     }

@@ -8,6 +8,7 @@
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
 #include "TextConversion.h"
+#include "Theme.h"
 #include "search/FindWindowTexts.h"
 #include "search/ReplaceAll.h"
 
@@ -42,21 +43,6 @@ constexpr int kReplaceAllY = 108;
 
 const QString kTitle = QStringLiteral("Find and Replace");
 
-const QString kStyle = QStringLiteral(R"(
-#FrmSearch QLabel, #FrmSearch QCheckBox { color: #eef2f5; }
-#FrmSearch QComboBox {
-    background: #fbfcf8; color: #14191e; border: 1px solid #2e373f; border-radius: 3px; padding: 1px 4px;
-}
-#FrmSearch QComboBox:focus { border: 1px solid #8fc1ff; }
-#FrmSearch QPushButton {
-    color: #ffffff; font-weight: bold; border: 1px solid #232b31; border-radius: 5px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7b8a96, stop:1 #3f4a53);
-}
-#FrmSearch QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8e9eab, stop:1 #4d5a64); }
-#FrmSearch QPushButton:pressed { background: #2e373f; }
-#FrmSearch QPushButton:disabled { color: #98a3ab; background: #56626c; border-color: #4a555e; }
-)");
-
 // Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
 void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
 {
@@ -73,7 +59,7 @@ void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
 
 void drawMagnifier(QPainter &painter, QPointF centre)
 {
-    painter.setPen(QPen(QColor(238, 242, 245), 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(theme::kStripInk, 2.2, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, 5.5, 5.5);
     painter.drawLine(centre + QPointF(4, 4), centre + QPointF(9, 9));
@@ -90,7 +76,7 @@ FrmSearch::FrmSearch(FrmMain &window)
     setObjectName(QStringLiteral("FrmSearch"));
     setWindowTitle(fromUtf8(qarmel::kFindWindowCaption));
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(kStyle);
+    setStyleSheet(theme::findWindowStyleSheet());
 
     ComboFind = addBox(QStringLiteral("&Find"), kFindRowY);
     ComboReplace = addBox(QStringLiteral("Re&place"), kReplaceRowY);
@@ -308,17 +294,17 @@ void FrmSearch::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient body(0, 0, 0, height());
-    body.setColorAt(0, QColor(104, 119, 131));
-    body.setColorAt(1, QColor(78, 90, 100));
+    body.setColorAt(0, theme::kToolBodyTop);
+    body.setColorAt(1, theme::kToolBodyBottom);
     painter.fillRect(rect(), body);
 
-    painter.fillRect(QRect(0, 0, width(), kTitleHeight), QColor(60, 70, 79));
-    painter.setPen(QColor(46, 55, 63));
+    painter.fillRect(QRect(0, 0, width(), kTitleHeight), theme::kToolTitle);
+    painter.setPen(theme::kStripEdge);
     painter.drawLine(0, kTitleHeight, width(), kTitleHeight);
     drawMagnifier(painter, QPointF(20, 14));
     QFont titleFont(fonts::kSmall, 11, QFont::Bold);
     painter.setFont(titleFont);
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(theme::kHeadingInk);
     painter.drawText(QRect(38, 0, width() - 50, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft, kTitle);
 
     painter.setPen(QPen(QColor(255, 255, 255, 50), 1));

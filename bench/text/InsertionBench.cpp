@@ -1,6 +1,5 @@
-// Inserting into a 64 KB program and mapping positions in it, against a plain std::string insert.
+// Mapping positions in a 64 KB program, against a plain std::string insert of the same size.
 #include "text/DisplayText.h"
-#include "text/Insertion.h"
 
 #include "SampleProgram.h"
 #include "StringInsertBaseline.h"
@@ -15,14 +14,6 @@ namespace {
 constexpr int kProgramSize = kBaselineProgramSize;
 
 BENCHMARK(BM_BaselineStringInsert);
-
-void BM_InsertText(benchmark::State &state)
-{
-    const std::string program = sampleProgram(kProgramSize);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(qarmel::insertText(program, kProgramSize / 2, "Disp x"));
-}
-BENCHMARK(BM_InsertText);
 
 void BM_DisplayPosition(benchmark::State &state)
 {

@@ -47,34 +47,34 @@ void moveBetween(std::vector<MenuNode> &from, std::size_t fromIndex, std::vector
 std::vector<std::string> MenuTree::titleKeys() const
 {
     std::vector<std::string> keys;
-    keys.reserve(titles_.size());
-    std::transform(titles_.begin(), titles_.end(), std::back_inserter(keys),
+    keys.reserve(m_titles.size());
+    std::transform(m_titles.begin(), m_titles.end(), std::back_inserter(keys),
                    [](const MenuNode &title) { return title.key; });
     return keys;
 }
 
 const MenuNode &MenuTree::node(const NodePath &path) const
 {
-    return walk(titles_, path);
+    return walk(m_titles, path);
 }
 
 MenuNode &MenuTree::nodeAt(const NodePath &path)
 {
-    return walk(titles_, path);
+    return walk(m_titles, path);
 }
 
 std::vector<MenuNode> &MenuTree::siblingsOf(const NodePath &path)
 {
     nodeAt(path);
     if (path.size() == 1)
-        return titles_;
+        return m_titles;
     return nodeAt(NodePath(path.begin(), path.end() - 1)).children;
 }
 
 std::string MenuTree::fullPath(const NodePath &path) const
 {
     node(path);
-    const MenuNode *level = &titles_[path.front()];
+    const MenuNode *level = &m_titles[path.front()];
     std::string joined = level->text;
     for (auto index = path.begin() + 1; index != path.end(); ++index) {
         level = &level->children[*index];
@@ -85,7 +85,7 @@ std::string MenuTree::fullPath(const NodePath &path) const
 
 bool MenuTree::holdsKey(std::string_view key) const
 {
-    return std::any_of(titles_.begin(), titles_.end(), [key](const MenuNode &title) { return title.key == key; });
+    return std::any_of(m_titles.begin(), m_titles.end(), [key](const MenuNode &title) { return title.key == key; });
 }
 
 std::optional<NodePath> MenuTree::addTitle(std::string_view answer)
@@ -95,10 +95,10 @@ std::optional<NodePath> MenuTree::addTitle(std::string_view answer)
     std::string key = std::string(answer) + kKeySuffix;
     if (holdsKey(key))
         throw Failure("The title \"" + std::string(answer) + "\" was already added to this menu.");
-    if (titles_.size() >= kTitleLimit)
+    if (m_titles.size() >= kTitleLimit)
         throw Failure("A menu holds at most " + std::to_string(kTitleLimit) + " titles.");
-    titles_.push_back({std::move(key), std::string(answer), {}});
-    return NodePath{titles_.size() - 1};
+    m_titles.push_back({std::move(key), std::string(answer), {}});
+    return NodePath{m_titles.size() - 1};
 }
 
 std::optional<BuilderWarning> MenuTree::startAddItem(const std::optional<NodePath> &selected) const
@@ -138,9 +138,9 @@ void MenuTree::rename(const NodePath &path, std::string_view text)
 NodePath MenuTree::moveTitle(std::size_t from, std::size_t to)
 {
     nodeAt({from});
-    if (to >= titles_.size())
+    if (to >= m_titles.size())
         throw Failure("A title can only move among the titles.");
-    moveBetween(titles_, from, titles_, to);
+    moveBetween(m_titles, from, m_titles, to);
     return {to};
 }
 
@@ -149,7 +149,7 @@ NodePath MenuTree::moveItem(const NodePath &item, std::size_t toTitle, std::size
     if (item.size() != 2)
         throw Failure("Only an item can move under a title.");
     nodeAt(item);
-    std::vector<MenuNode> &source = titles_[item[0]].children;
+    std::vector<MenuNode> &source = m_titles[item[0]].children;
     std::vector<MenuNode> &target = nodeAt({toTitle}).children;
     const std::size_t room = target.size() - (&source == &target ? 1 : 0);
     if (toIndex > room)

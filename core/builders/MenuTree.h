@@ -35,8 +35,8 @@ inline constexpr char kPathSeparator = '\\';
 
 class MenuTree {
 public:
-    const std::vector<MenuNode> &titles() const { return titles_; }
-    std::size_t titleCount() const { return titles_.size(); }
+    const std::vector<MenuNode> &titles() const { return m_titles; }
+    std::size_t titleCount() const { return m_titles.size(); }
     // The title list: the keys of the titles in menu order.
     std::vector<std::string> titleKeys() const;
 
@@ -71,7 +71,7 @@ private:
     std::vector<MenuNode> &siblingsOf(const NodePath &path);
     bool holdsKey(std::string_view key) const;
 
-    std::vector<MenuNode> titles_;
+    std::vector<MenuNode> m_titles;
 };
 
 } // namespace qarmel

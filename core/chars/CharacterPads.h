@@ -58,11 +58,9 @@ struct CharPadInfo {
     std::span<const FunctionKey> functionKeys;
 };
 
-inline constexpr std::string_view kKeyboardMenuCaption = "Keyboard";
 inline constexpr std::string_view kCloseTooltip = "Close";
 inline constexpr std::string_view kEnterKeyText = "\r\n";
 inline constexpr int kPadStripWidth = 1000;
-inline constexpr int kPadStripHeight = 250;
 
 std::span<const CharPadInfo, kCharPadCount> charPads();
 const CharPadInfo &charPad(CharPad pad);

@@ -26,7 +26,6 @@ std::span<const SpecialCharItem, kGreekMenuItemCount> greekMenuItems();
 
 inline constexpr std::string_view kCharMapCaption = "Character Map";
 inline constexpr std::string_view kCharMapShortcut = "F9";
-inline constexpr std::string_view kCharMapProgram = "charmap.exe";
 inline constexpr std::string_view kCharMapMissingMessage =
     "The File Following File couldn't be found : charmap.exe\r\nPlease Try to install it.";
 inline constexpr std::string_view kCharMapMissingTitle = "Qarmel Ti Program Editor";

@@ -17,15 +17,15 @@ Code stb(char16_t character);
 // the last one.
 class ByteOutput {
 public:
-    void pout(Code data) { bytes_.push_back(static_cast<char>(data)); }
-    void pout(std::string_view data) { bytes_.append(data); }
+    void pout(Code data) { m_bytes.push_back(static_cast<char>(data)); }
+    void pout(std::string_view data) { m_bytes.append(data); }
 
-    std::size_t OutPos() const { return bytes_.size(); }
-    const std::string &bytes() const { return bytes_; }
-    std::string take() { return std::move(bytes_); }
+    std::size_t OutPos() const { return m_bytes.size(); }
+    const std::string &bytes() const { return m_bytes; }
+    std::string take() { return std::move(m_bytes); }
 
 private:
-    std::string bytes_;
+    std::string m_bytes;
 };
 
 } // namespace qarmel

@@ -87,7 +87,7 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
 
 class LineDecoder {
 public:
-    explicit LineDecoder(bool utf8) : utf8_(utf8) {}
+    explicit LineDecoder(bool utf8) : m_utf8(utf8) {}
 
     void append(std::string &text, std::string_view line)
     {
@@ -105,10 +105,10 @@ public:
     std::vector<std::string> warnings() const
     {
         std::vector<std::string> warnings;
-        if (hadZeroByte_)
+        if (m_hadZeroByte)
             warnings.emplace_back(kZeroBytesWarning);
-        if (!leftOut_.empty())
-            warnings.push_back(std::string(kCharactersLeftOutWarning) + leftOut_);
+        if (!m_leftOut.empty())
+            warnings.push_back(std::string(kCharactersLeftOutWarning) + m_leftOut);
         return warnings;
     }
 
@@ -122,24 +122,24 @@ private:
                 return spelling.ascii.size();
             }
         }
-        const CodePoint point = utf8_ ? utf8At(line, i) : singleByteAt(line, i);
+        const CodePoint point = m_utf8 ? utf8At(line, i) : singleByteAt(line, i);
         if (point.value == 0)
-            hadZeroByte_ = true;
+            m_hadZeroByte = true;
         else if (point.value == U'\t')
             text.push_back(' ');
         else if (point.value == U'\u2028' || point.value == U'\u2029')
             text.append("\r\n");
         else if (const auto code = codeOfCodePoint(point.value))
             text.push_back(static_cast<char>(*code));
-        else if (seen_.insert(point.value).second)
-            leftOut_.append(line.substr(i, point.length));
+        else if (m_seen.insert(point.value).second)
+            m_leftOut.append(line.substr(i, point.length));
         return point.length;
     }
 
-    bool utf8_;
-    bool hadZeroByte_ = false;
-    std::set<char32_t> seen_;
-    std::string leftOut_;
+    bool m_utf8;
+    bool m_hadZeroByte = false;
+    std::set<char32_t> m_seen;
+    std::string m_leftOut;
 };
 
 } // namespace

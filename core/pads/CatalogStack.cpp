@@ -33,9 +33,9 @@ const StackShape &shapeOf(CatalogStack stack)
     return stack == CatalogStack::Left ? kLeftStack : kRightStack;
 }
 
-CatalogCards withTops(const StackShape &shape, std::span<const CatalogPanel> frontToBack)
+CatalogCardPlaces withTops(const StackShape &shape, std::span<const CatalogPanel> frontToBack)
 {
-    CatalogCards cards;
+    CatalogCardPlaces cards;
     for (std::size_t i = 0; i < frontToBack.size(); ++i)
         cards.push_back({frontToBack[i], shape.tops[i]});
     return cards;
@@ -54,13 +54,13 @@ int catalogStackLeft(CatalogStack stack)
     return shapeOf(stack).left;
 }
 
-CatalogCards startupCatalogStack(CatalogStack stack)
+CatalogCardPlaces startupCatalogStack(CatalogStack stack)
 {
     const StackShape &shape = shapeOf(stack);
     return withTops(shape, shape.startupFrontToBack);
 }
 
-CatalogCards catalogStackAfterClick(CatalogPanel clicked)
+CatalogCardPlaces catalogStackAfterClick(CatalogPanel clicked)
 {
     const StackShape &shape = shapeOf(stackOf(clicked));
     std::vector<CatalogPanel> frontToBack(shape.cycle.begin(), shape.cycle.end());

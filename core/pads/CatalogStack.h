@@ -19,18 +19,18 @@ enum class CatalogStack { Left, Right };
 CatalogStack stackOf(CatalogPanel panel);
 int catalogStackLeft(CatalogStack stack);
 
-struct CatalogCard {
+struct CatalogCardPlace {
     CatalogPanel panel;
     int top;
 
-    bool operator==(const CatalogCard &) const = default;
+    bool operator==(const CatalogCardPlace &) const = default;
 };
 
 // The cards of one stack, front to back.
-using CatalogCards = std::vector<CatalogCard>;
+using CatalogCardPlaces = std::vector<CatalogCardPlace>;
 
-CatalogCards startupCatalogStack(CatalogStack stack);
+CatalogCardPlaces startupCatalogStack(CatalogStack stack);
 // The clicked panel's stack after the click brings it to the front.
-CatalogCards catalogStackAfterClick(CatalogPanel clicked);
+CatalogCardPlaces catalogStackAfterClick(CatalogPanel clicked);
 
 } // namespace qarmel

@@ -6,10 +6,10 @@ namespace qarmel {
 
 std::optional<int> FindHistory::add(std::string_view text)
 {
-    if (text.empty() || std::ranges::find(entries_, text) != entries_.end())
+    if (text.empty() || std::ranges::find(m_entries, text) != m_entries.end())
         return std::nullopt;
-    entries_.insert(entries_.begin() + count_, std::string(text));
-    return count_++;
+    m_entries.insert(m_entries.begin() + m_count, std::string(text));
+    return m_count++;
 }
 
 } // namespace qarmel

@@ -17,13 +17,13 @@ public:
     std::optional<int> add(std::string_view text);
 
     // Restarts the counter at 0 as at program start; the listed texts stay.
-    void resetCount() { count_ = 0; }
+    void resetCount() { m_count = 0; }
 
-    const std::vector<std::string> &entries() const { return entries_; }
+    const std::vector<std::string> &entries() const { return m_entries; }
 
 private:
-    std::vector<std::string> entries_;
-    int count_ = 0;
+    std::vector<std::string> m_entries;
+    int m_count = 0;
 };
 
 } // namespace qarmel

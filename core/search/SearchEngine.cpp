@@ -12,8 +12,8 @@ bool SearchEngine::isSameQuery(const SearchQuery &query) const
 {
     // The text is compared ignoring case even for a case-sensitive search, so changing only
     // its case goes on with the walk.
-    return equalIgnoringCase(query.text, lastFindText_) && query.wholeWord == lastWholeWord_
-        && query.caseSensitive == lastCaseSensitive_;
+    return equalIgnoringCase(query.text, m_lastFindText) && query.wholeWord == m_lastWholeWord
+        && query.caseSensitive == m_lastCaseSensitive;
 }
 
 FindResult SearchEngine::find(std::string_view program, const SearchQuery &query)
@@ -21,29 +21,29 @@ FindResult SearchEngine::find(std::string_view program, const SearchQuery &query
     if (query.text.empty())
         return {std::nullopt, kNoFindTextMessage};
     if (!isSameQuery(query))
-        nextFindPos_ = 1;
-    lastFindText_ = query.text;
-    lastWholeWord_ = query.wholeWord;
-    lastCaseSensitive_ = query.caseSensitive;
+        m_nextFindPos = 1;
+    m_lastFindText = query.text;
+    m_lastWholeWord = query.wholeWord;
+    m_lastCaseSensitive = query.caseSensitive;
 
-    const int from = std::max(nextFindPos_, 1) - 1;
+    const int from = std::max(m_nextFindPos, 1) - 1;
     const auto match = findMatch(program, query, static_cast<std::size_t>(from));
     if (!match)
         return {std::nullopt, kNoMatchMessage};
-    nextFindPos_ = match->start + 2;
+    m_nextFindPos = match->start + 2;
     return {match, {}};
 }
 
 void SearchEngine::replaceAt(int selectionStart)
 {
-    nextFindPos_ = selectionStart;
+    m_nextFindPos = selectionStart;
 }
 
 void SearchEngine::forgetLastQuery()
 {
-    lastFindText_.clear();
-    lastWholeWord_ = false;
-    lastCaseSensitive_ = false;
+    m_lastFindText.clear();
+    m_lastWholeWord = false;
+    m_lastCaseSensitive = false;
 }
 
 } // namespace qarmel

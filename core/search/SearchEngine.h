@@ -36,10 +36,10 @@ private:
     bool isSameQuery(const SearchQuery &query) const;
 
     // 1-based; 0 and below mean the top. Replace stores a 0-based offset in it.
-    int nextFindPos_ = 0;
-    std::string lastFindText_;
-    bool lastWholeWord_ = false;
-    bool lastCaseSensitive_ = false;
+    int m_nextFindPos = 0;
+    std::string m_lastFindText;
+    bool m_lastWholeWord = false;
+    bool m_lastCaseSensitive = false;
 };
 
 } // namespace qarmel

@@ -30,15 +30,4 @@ int resolveCursor(double cursor, std::string_view program)
     return static_cast<int>(insideLineBreak ? pos - 1 : pos);
 }
 
-InsertionResult insertText(std::string_view program, double cursor, std::string_view whatever)
-{
-    const int at = resolveCursor(cursor, program);
-    const std::string_view inserted = cutAtCodeZero(whatever);
-    InsertionResult result;
-    result.program.reserve(program.size() + inserted.size());
-    result.program.append(program.substr(0, at)).append(inserted).append(program.substr(at));
-    result.caret = at + static_cast<int>(inserted.size());
-    return result;
-}
-
 } // namespace qarmel

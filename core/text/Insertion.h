@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 // The one rule by which every command adds text to the program: insert at a caret position,
@@ -16,18 +15,5 @@ int roundCursor(double cursor, int length);
 
 // As roundCursor, and the start of a line break when the position falls inside one.
 int resolveCursor(double cursor, std::string_view program);
-
-struct InsertionResult {
-    std::string program;
-    int caret = 0;
-};
-
-InsertionResult insertText(std::string_view program, double cursor, std::string_view whatever);
-
-// Byte length shown by the character counter: every code counts one, so a line break counts two.
-inline int characterCount(std::string_view program)
-{
-    return static_cast<int>(program.size());
-}
 
 } // namespace qarmel

@@ -1,22 +1,16 @@
 #include "builders/DialogBlock.h"
 
+#include "ProgramTexts.h"
 #include "common/Failure.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 namespace qarmel {
 namespace {
 
-std::string lines(std::initializer_list<std::string> texts)
-{
-    std::string joined;
-    for (const auto &text : texts)
-        joined += text + "\r\n";
-    return joined;
-}
+using programTexts::lines;
 
 const std::string kStore = "\x16";
 

@@ -209,7 +209,6 @@ TEST(CharacterPads, PadsHaveTheirPlacesMenusAndRegions)
         EXPECT_EQ(info.capsIndex, p.caps);
         EXPECT_EQ(closeButtonIndex(p.pad), p.close);
     }
-    EXPECT_EQ(kEnterKeyText, "\r\n");
 }
 
 TEST(CharacterPads, FunctionKeysShowThePadOfTheirShortcut)

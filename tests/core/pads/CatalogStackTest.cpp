@@ -11,7 +11,7 @@ TEST(CatalogStack, ClickBringsThePanelToTheFrontOfItsStack)
 {
     const struct {
         CatalogPanel clicked;
-        CatalogCards frontToBack;
+        CatalogCardPlaces frontToBack;
     } cases[] = {
         {List, {{List, 54}, {Matrix, 30}, {Number, 6}}},
         {Matrix, {{Matrix, 54}, {Number, 30}, {List, 6}}},
@@ -26,8 +26,8 @@ TEST(CatalogStack, ClickBringsThePanelToTheFrontOfItsStack)
 TEST(CatalogStack, Startup)
 {
     EXPECT_EQ(startupCatalogStack(CatalogStack::Left),
-              (CatalogCards{{Number, 54}, {Matrix, 30}, {List, 6}}));
-    EXPECT_EQ(startupCatalogStack(CatalogStack::Right), (CatalogCards{{Algebra, 30}, {Calculus, 6}}));
+              (CatalogCardPlaces{{Number, 54}, {Matrix, 30}, {List, 6}}));
+    EXPECT_EQ(startupCatalogStack(CatalogStack::Right), (CatalogCardPlaces{{Algebra, 30}, {Calculus, 6}}));
 }
 
 TEST(CatalogStack, PanelsStandInTwoColumns)

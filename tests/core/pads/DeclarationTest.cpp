@@ -1,7 +1,6 @@
 #include "pads/AssignedVariables.h"
 #include "pads/Declaration.h"
 
-#include "pads/PadInsertion.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +139,8 @@ TEST(Declaration, GoesRightAfterThePrgmLine)
     const std::string program = "(a)\r\nPrgm\r\na" + sto + "b\r\nEndPrgm";
     const DeclarationOutcome outcome = declarationFor(DeclarationKind::Local, program);
     ASSERT_TRUE(outcome.declaration);
-    const InsertionResult result =
-        insertAndPlaceCaret(program, outcome.declaration->position, outcome.declaration->line, std::nullopt);
-    EXPECT_EQ(result.program, "(a)\r\nPrgm\r\nLocal b\r\na" + sto + "b\r\nEndPrgm");
-    EXPECT_EQ(result.caret, 20);
+    EXPECT_EQ(outcome.declaration->line, "Local b\r\n");
+    EXPECT_EQ(outcome.declaration->position, 11);
 }
 
 TEST(Declaration, NothingToInsertIsExplained)

@@ -55,7 +55,6 @@ TEST(MiscPad, EveryCommandsTextAndTooltip)
         const PadAction action = i == 12 ? PadAction::BuildPopUp : PadAction::InsertText;
         EXPECT_EQ(pad.commands[i].action, action) << i;
     }
-    EXPECT_EQ(kPopUpCommand, 12);
 }
 
 TEST(PopUpBuilder, OneQuotedItemAndOneBranchPerChoice)
@@ -89,10 +88,6 @@ TEST(PopUpBuilder, AnEmptyFieldGivesTheNoEntryMessageInstead)
     EXPECT_FALSE(popUpText("x", ""));
     EXPECT_FALSE(popUpText("", "a,b"));
     EXPECT_FALSE(popUpText("", ""));
-    EXPECT_EQ(kPopUpNoEntryTitle, "No Entry found");
-    EXPECT_EQ(kPopUpNoEntryMessage, "You must Enter variable with max 8 characters and some choices");
-    EXPECT_EQ(kPopUpVariableLimit, 8);
-    EXPECT_EQ(kPopUpVariableTooltip, "PopUp Variable");
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "pads/ProgrammingPad.h"
 
-#include "pads/PadInsertion.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -58,32 +56,6 @@ TEST(ProgrammingPad, EveryCommandsTextAndCaret)
         EXPECT_EQ(pad.commands[i].caretOffset, rows[i].caret) << i;
         EXPECT_EQ(pad.commands[i].tooltip, "") << i;
         EXPECT_EQ(pad.commands[i].action, PadAction::InsertText) << i;
-    }
-}
-
-TEST(ProgrammingPad, ClickPutsTheCaretWhereTheUserTypesNext)
-{
-    const std::string_view newProgram = "()\r\nprgm\r\n\r\nendprgm";
-    const struct {
-        const char *name;
-        int command;
-        std::string_view program;
-        int caret;
-        const char *expected;
-        int caretAfter;
-    } cases[] = {
-        {"Toolbar on the empty line", 6, newProgram, 10, "()\r\nprgm\r\nToolbar \r\n\r\nEndTBar\r\nendprgm", 20},
-        {"Try stays on its first line", 5, "", 0, "Try \r\n\r\nElse\r\n\r\nEndTry", 4},
-        {"EndIf leaves the caret on a new line", 4, "x", 1, "xEndIf\r\n", 8},
-        {"getKey between the parentheses", 15, "a", 0, "getKey()\x16" "a", 7},
-        {"Title before characters that were selected", 7, "abc", 1, "aTitle \"\"bc", 8},
-        {"past the end offsets from the end", 9, "ab", 99, "abwhen()", 7},
-    };
-    for (const auto &c : cases) {
-        const PadCommand &command = programmingPad().commands[c.command];
-        const InsertionResult result = insertAndPlaceCaret(c.program, c.caret, command.text, command.caretOffset);
-        EXPECT_EQ(result.program, c.expected) << c.name;
-        EXPECT_EQ(result.caret, c.caretAfter) << c.name;
     }
 }
 

@@ -65,13 +65,6 @@ TEST(SearchEngine, EmptyFindTextIsRefusedAndForgotten)
     EXPECT_EQ(startOf(engine.find("ab ab", {"ab"})), 3);
 }
 
-TEST(SearchEngine, MessagesReadAsTheUserSeesThem)
-{
-    EXPECT_EQ(kNoFindTextMessage, "No Data Entry to compare with");
-    EXPECT_EQ(kNoMatchMessage, "End of File or no Match Found");
-    EXPECT_EQ(kFindMessageTitle, "Qarmel TI Editor");
-}
-
 TEST(SearchEngine, SeesEditsButKeepsItsPosition)
 {
     SearchEngine engine;

@@ -9,45 +9,38 @@ using namespace std::string_literals;
 namespace qarmel {
 namespace {
 
-TEST(Insertion, InsertsWithoutReplacingAndPutsTheCaretAfter)
+TEST(Insertion, PositionRoundsToTheNearestAndStopsAtTheEnd)
 {
     const struct {
         const char *name;
-        std::string program;
         double cursor;
-        std::string whatever;
-        std::string expected;
-        int caret;
+        int length;
+        int expected;
     } cases[] = {
-        {"middle", "abc", 1, "X", "aXbc", 2},
-        {"start", "abc", 0, "XY", "XYabc", 2},
-        {"past the end goes to the end", "abc", 99, "X", "abcX", 4},
-        {"empty text only moves the caret", "abc", 2, "", "abc", 2},
-        {"rounds to nearest", "abc", 1.6, "X", "abXc", 3},
-        {"half rounds to even", "abcd", 2.5, "X", "abXcd", 3},
-        {"inside a line break goes before it", "a\r\nb", 2, "X", "aX\r\nb", 2},
-        {"after a lone carriage return", "a\rb", 2, "X", "a\rXb", 3},
-        {"code 0 cuts the text", "ab", 1, "X\0Y"s, "aXb", 2},
-        {"leading code 0 inserts nothing", "ab", 1, "\0Y"s, "ab", 1},
-        {"into the empty program", "", 0, "()\r\nprgm", "()\r\nprgm", 8},
+        {"whole", 1, 3, 1},           {"rounds to nearest", 1.6, 3, 2}, {"half rounds to even", 2.5, 4, 2},
+        {"past the end", 99, 3, 3},   {"small negative is 0", -0.4, 3, 0}, {"empty text", 0, 0, 0},
     };
-    for (const auto &c : cases) {
-        const InsertionResult result = insertText(c.program, c.cursor, c.whatever);
-        EXPECT_EQ(result.program, c.expected) << c.name;
-        EXPECT_EQ(result.caret, c.caret) << c.name;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(roundCursor(c.cursor, c.length), c.expected) << c.name;
 }
 
 TEST(Insertion, NegativePositionFails)
 {
-    EXPECT_THROW(insertText("abc", -1, "X"), Failure);
-    EXPECT_NO_THROW(insertText("abc", -0.4, "X")) << "rounds to 0";
+    EXPECT_THROW(roundCursor(-1, 3), Failure);
 }
 
-TEST(Insertion, CounterCountsALineBreakAsTwo)
+TEST(Insertion, InsideALineBreakMeansItsStart)
 {
-    EXPECT_EQ(characterCount("()\r\nprgm\r\n\r\nendprgm"), 19);
-    EXPECT_EQ(characterCount(""), 0);
+    EXPECT_EQ(resolveCursor(2, "a\r\nb"), 1);
+    EXPECT_EQ(resolveCursor(3, "a\r\nb"), 3);
+    EXPECT_EQ(resolveCursor(2, "a\rb"), 2) << "a lone carriage return is no line break";
+}
+
+TEST(Insertion, CodeZeroCutsTheText)
+{
+    EXPECT_EQ(cutAtCodeZero("X\0Y"s), "X");
+    EXPECT_EQ(cutAtCodeZero("\0Y"s), "");
+    EXPECT_EQ(cutAtCodeZero("XY"), "XY");
 }
 
 } // namespace

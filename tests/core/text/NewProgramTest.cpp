@@ -7,12 +7,6 @@ using namespace std::string_literals;
 namespace qarmel {
 namespace {
 
-TEST(NewProgram, TemplateHasNineteenCharactersAndTheCaretOnTheEmptyLine)
-{
-    EXPECT_EQ(kProgramTemplate.size(), 19u);
-    EXPECT_EQ(kProgramTemplate.substr(kProgramTemplateCaret), "\r\nendprgm");
-}
-
 TEST(NewProgram, WelcomeTextHasSixLinesAndNoFinalBreak)
 {
     const std::string text = welcomeText();

@@ -1,14 +1,13 @@
 #include "AboutFeature.h"
-#include "FakePlatform.h"
 #include "FluidSynthPlayer.h"
 #include "FrmCredits.h"
-#include "FrmMain.h"
 #include "FrmSplash.h"
 #include "FrmVersion.h"
 #include "LinkOpener.h"
 #include "MainMenu.h"
 #include "MusicPlayer.h"
 #include "Version.h"
+#include "WindowFixture.h"
 #include "about/MidiFile.h"
 #include "common/Failure.h"
 
@@ -45,7 +44,6 @@ public:
 
 const QString kProjectPage = QStringLiteral("https://github.com/qarmel/qarmel");
 const QString kCommunityPage = QStringLiteral("https://www.ticalc.org/");
-const QString kErrorTitle = QStringLiteral("Qarmel TI92+ Editor");
 
 QString themeBesideTheProgram()
 {
@@ -55,12 +53,10 @@ QString themeBesideTheProgram()
 } // namespace
 
 // The Help menu, the version and credits windows, the splash window and the web links.
-class TestAbout : public QObject {
+class TestAbout : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
     RecordingLinkOpener *links = nullptr;
 
     RecordingLinkOpener splashLinks;
@@ -100,13 +96,11 @@ private:
 private slots:
     void init()
     {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        auto recorder = std::make_unique<RecordingLinkOpener>();
-        links = recorder.get();
-        installAbout(*window, std::move(recorder));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(start([this](FrmMain &main) {
+            auto recorder = std::make_unique<RecordingLinkOpener>();
+            links = recorder.get();
+            installAbout(main, std::move(recorder));
+        }));
         ticksWhenMainShown.clear();
         findResets = 0;
         music.played.clear();
@@ -116,8 +110,7 @@ private slots:
     void cleanup()
     {
         splash.reset();
-        window.reset();
-        fake.reset();
+        stop();
         QFile::remove(themeBesideTheProgram());
     }
 
@@ -148,7 +141,7 @@ private slots:
         window->menu().AboutAuthor->trigger();
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
-        QCOMPARE(fake->messages.shown[0].title, kErrorTitle);
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QVERIFY(fake->messages.shown[0].text.contains(kProjectPage));
     }
 
@@ -337,7 +330,7 @@ private slots:
         splash->setTickInterval(2ms);
         splash->load();
         QCOMPARE(fake->messages.shown.size(), 1);
-        QCOMPARE(fake->messages.shown[0].title, kErrorTitle);
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(fake->messages.shown[0].text, QString("The find window is not ready"));
         QVERIFY(music.played.isEmpty());
         QTRY_COMPARE(ticksWhenMainShown, (QList<int>{50, 0}));

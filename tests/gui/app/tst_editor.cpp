@@ -1,11 +1,8 @@
 #include "EditCommands.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "StatusStrip.h"
 #include "FileStrip.h"
 #include "Fonts.h"
+#include "WindowFixture.h"
 #include "text/CharacterCodes.h"
 
 #include <QLineEdit>
@@ -14,37 +11,17 @@
 using namespace std::string_literals;
 
 // The program text area, the insertion operation and the edit commands, driven through the window.
-class TestEditor : public QObject {
+class TestEditor : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
 
-    ProgramEditor &editor() { return window->editor(); }
-    ProgramTextArea &txt() { return window->Txt(); }
     QString counter() { return window->statusStrip().TxtChar->text(); }
 
-    void startWith(const std::string &program)
-    {
-        editor().newProgram();
-        txt().setProgram(program);
-    }
-
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(start()); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void everyCodeHasAVisibleGlyph()
     {
@@ -65,7 +42,7 @@ private slots:
         QCOMPARE(counter(), QString::number(welcome.size()));
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("information"));
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(fake->messages.shown[0].text,
                  QString("You've to click on New program Icon first or Select New Program from the file menu"));
     }
@@ -74,7 +51,7 @@ private slots:
     {
         for (int run = 0; run < 2; ++run) {
             editor().newProgram();
-            QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+            QCOMPARE(txt().program(), programTexts::kTemplate);
             QCOMPARE(counter(), QString("19"));
             QCOMPARE(txt().caretPosition(), 10);
             QCOMPARE(window->fileStrip().TxtFile->text(), QString("Prog1"));
@@ -85,6 +62,13 @@ private slots:
             window->fileStrip().TxtFile->setText("other");
         }
         QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void programTextShowsInTheCalculatorFontAtTenAndAHalfPoints()
+    {
+        editor().newProgram();
+        QCOMPARE(txt().font().family(), fonts::kProgram);
+        QCOMPARE(txt().font().pointSizeF(), 10.5);
     }
 
     void insertionKeepsTheSelectedText_data()
@@ -104,7 +88,7 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith("abc");
+        startProgram("abc");
         txt().setSelection(selStart, selLength);
         editor().insertCommand("X");
         QCOMPARE(txt().program(), expected.toStdString());
@@ -114,7 +98,7 @@ private slots:
 
     void insertionPatternPlacesTheCaretByOffset()
     {
-        startWith("()\r\nprgm\r\n\r\nendprgm");
+        startProgram(programTexts::kTemplate);
         txt().setCaretPosition(10);
         editor().insertCommand("if  Then", 3);
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
@@ -123,46 +107,63 @@ private slots:
         QCOMPARE(counter(), QString("27"));
     }
 
+    // Every command's text goes in by this rule: at the rounded position, replacing nothing,
+    // with the caret after it.
     void txtEditorEdges_data()
     {
+        QTest::addColumn<QByteArray>("program");
         QTest::addColumn<double>("cursor");
         QTest::addColumn<QByteArray>("whatever");
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("caret");
-        QTest::newRow("past the end") << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
-        QTest::newRow("empty text moves the caret") << 1.0 << QByteArray() << QByteArray("ab\r\nc") << 1;
-        QTest::newRow("code 0 cuts") << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
-        QTest::newRow("after the line break") << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
-        QTest::newRow("inside the line break") << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
+        const QByteArray text("ab\r\nc");
+        QTest::newRow("middle") << QByteArray("abc") << 1.0 << QByteArray("X") << QByteArray("aXbc") << 2;
+        QTest::newRow("start") << QByteArray("abc") << 0.0 << QByteArray("XY") << QByteArray("XYabc") << 2;
+        QTest::newRow("past the end") << text << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
+        QTest::newRow("empty text moves the caret") << text << 1.0 << QByteArray() << text << 1;
+        QTest::newRow("rounds to nearest") << QByteArray("abc") << 1.6 << QByteArray("X") << QByteArray("abXc") << 3;
+        QTest::newRow("half rounds to even") << QByteArray("abcd") << 2.5 << QByteArray("X") << QByteArray("abXcd") << 3;
+        QTest::newRow("small negative rounds to 0") << QByteArray("abc") << -0.4 << QByteArray("X") << QByteArray("Xabc") << 1;
+        QTest::newRow("code 0 cuts") << text << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
+        QTest::newRow("leading code 0 inserts nothing") << QByteArray("ab") << 1.0 << QByteArray("\0Y", 2)
+                                                        << QByteArray("ab") << 1;
+        QTest::newRow("after the line break") << text << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
+        QTest::newRow("inside the line break") << text << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
+        QTest::newRow("after a lone carriage return") << QByteArray("a\rb") << 2.0 << QByteArray("X")
+                                                      << QByteArray("a\rXb") << 3;
+        QTest::newRow("into the empty program") << QByteArray() << 0.0 << QByteArray("()\r\nprgm")
+                                                << QByteArray("()\r\nprgm") << 8;
     }
 
     void txtEditorEdges()
     {
+        QFETCH(QByteArray, program);
         QFETCH(double, cursor);
         QFETCH(QByteArray, whatever);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith("ab\r\nc");
+        startProgram(program.toStdString());
         editor().TxtEditor(whatever.toStdString(), cursor);
         QCOMPARE(txt().program(), expected.toStdString());
         QCOMPARE(txt().caretPosition(), caret);
         QCOMPARE(counter(), QString::number(expected.size()));
+        QVERIFY(shown().isEmpty());
     }
 
     void negativePositionIsReported()
     {
-        startWith("abc");
+        startProgram("abc");
         editor().TxtEditor("X", -5);
         QCOMPARE(txt().program(), "abc"s);
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
     }
 
     void calculatorCharactersShowAsLookAlikes()
     {
-        startWith("5\x16x\r\n\xA9 note");
-        QCOMPARE(txt().toPlainText(), QString::fromUtf8("5→x\n© note"));
+        startProgram("5\x16x\r\n\xA9 note");
+        QCOMPARE(screenText(), QString::fromUtf8("5→x\n© note"));
         QCOMPARE(txt().programLength(), 11);
     }
 
@@ -190,7 +191,7 @@ private slots:
 
     void cutTakesTheSelection()
     {
-        startWith("abc");
+        startProgram("abc");
         txt().setSelection(1, 1);
         window->editCommands().cut();
         QCOMPARE(txt().program(), "ac"s);
@@ -200,7 +201,7 @@ private slots:
 
     void pasteInsertsBeforeTheSelection()
     {
-        startWith("abc");
+        startProgram("abc");
         fake->clipboard.contents = "XY";
         txt().setSelection(1, 1);
         QTest::keyClick(&txt(), Qt::Key_V, Qt::ControlModifier);
@@ -210,7 +211,7 @@ private slots:
 
     void pasteConvertsLineBreaksAndLeavesOutUnknownCharacters()
     {
-        startWith("");
+        startProgram("");
         fake->clipboard.contents = QString::fromUtf8("a→b\nc€");
         window->editCommands().paste();
         QCOMPARE(txt().program(), "a\x16" "b\r\nc"s);
@@ -228,7 +229,7 @@ private slots:
 
     void copyAndCopyYourCodePutPlainText()
     {
-        startWith("()\r\n5\x16x");
+        startProgram("()\r\n5\x16x");
         window->editCommands().selectAll();
         QCOMPARE(txt().selectionLength(), 7);
         window->editCommands().copy();
@@ -251,7 +252,7 @@ private slots:
 
     void ctrlAIsNotSelectAll()
     {
-        startWith("abc");
+        startProgram("abc");
         txt().setCaretPosition(1);
         QTest::keyClick(&txt(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(txt().selectionLength(), 0);
@@ -265,10 +266,10 @@ private slots:
         txt().undo();
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
         txt().undo();
-        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        QCOMPARE(txt().program(), programTexts::kTemplate);
         txt().undo();
         // New program starts a fresh history.
-        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+        QCOMPARE(txt().program(), programTexts::kTemplate);
         txt().redo();
         QCOMPARE(txt().program(), "()\r\nprgm\r\nif  Then\r\nendprgm"s);
     }
@@ -286,7 +287,7 @@ private slots:
     void positionsMapLikeTheCore_data()
     {
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("template") << QByteArray("()\r\nprgm\r\n\r\nendprgm");
+        QTest::newRow("template") << QByteArray::fromStdString(programTexts::kTemplate);
         QTest::newRow("lone bytes") << QByteArray("a\rb\nc\r\r\nd\n\r");
         QTest::newRow("empty lines at the end") << QByteArray("x\r\n\r\n");
     }
@@ -294,7 +295,7 @@ private slots:
     void positionsMapLikeTheCore()
     {
         QFETCH(QByteArray, program);
-        startWith(program.toStdString());
+        startProgram(program.toStdString());
         QCOMPARE(txt().program(), program.toStdString());
         QCOMPARE(txt().programLength(), program.size());
         for (int pos = 0; pos <= program.size(); ++pos) {

@@ -1,13 +1,10 @@
-#include "FakePlatform.h"
 #include "FileStrip.h"
-#include "FrmMain.h"
 #include "LockIndicator.h"
 #include "MainMenu.h"
 #include "PadPanel.h"
 #include "PadStackWidget.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "StatusStrip.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,12 +20,10 @@ using namespace qarmel;
 Q_DECLARE_METATYPE(Answer)
 
 // The window as a whole: leaving, the pad stack, the lock-key lights, the menus and the title.
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
 
     void editProgram()
     {
@@ -37,19 +32,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(start()); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void leavingWithNothingToLoseAsksNothing_data()
     {

@@ -2,42 +2,22 @@
 
 #include "BuildersFeature.h"
 #include "Dialog.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
 #include "MenuTreeBuilder.h"
 #include "MenuTreeView.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
 
-#include <memory>
-
-// The main window with the builders installed, shown, and helpers to reach the builders' controls.
-struct BuildersFixture {
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
-
-    bool start()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        installBuilders(*window);
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
-    }
-
-    void stop()
-    {
-        window.reset();
-        fake.reset();
-    }
+// The main window with the builders installed, and helpers to reach the builders' controls.
+struct BuildersFixture : WindowFixture {
+    [[nodiscard]] bool start() { return WindowFixture::start(installBuilders); }
 
     Dialog &prompt() const { return *window->findChild<Dialog *>(); }
     MenuTreeBuilder &toolbar() const { return *window->findChild<MenuTreeBuilder *>("ToolbarBuilder"); }
     MenuTreeBuilder &custom() const { return *window->findChild<MenuTreeBuilder *>("CustomBuilder"); }
-    QPushButton &button(const char *name) const { return *window->findChild<QPushButton *>(name); }
+    QPushButton &button(const char *name) const { return *child<QPushButton>(name); }
 
     void click(const char *buttonName) const { QTest::mouseClick(&button(buttonName), Qt::LeftButton); }
 

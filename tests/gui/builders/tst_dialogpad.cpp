@@ -13,20 +13,7 @@
 
 using namespace std::string_literals;
 
-namespace {
-
-std::string lines(std::initializer_list<std::string> texts)
-{
-    std::string joined;
-    for (const auto &text : texts)
-        joined += text + "\r\n";
-    return joined;
-}
-
-const std::string kTemplateStart = "()\r\nprgm\r\n";
-const std::string kTemplateEnd = "\r\nendprgm";
-
-} // namespace
+using namespace programTexts;
 
 // The Dialog pad: the form as the user fills it, the kind lists' adjustment of their rows, and
 // the block Create Dialog inserts.

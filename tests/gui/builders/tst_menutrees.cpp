@@ -16,18 +16,9 @@ using namespace std::string_literals;
 Q_DECLARE_METATYPE(qarmel::NodePath)
 Q_DECLARE_METATYPE(qarmel::DropSpot)
 
+using namespace programTexts;
+
 namespace {
-
-std::string lines(std::initializer_list<const char *> texts)
-{
-    std::string joined;
-    for (const char *text : texts)
-        joined += std::string(text) + "\r\n";
-    return joined;
-}
-
-const std::string kTemplateStart = "()\r\nprgm\r\n";
-const std::string kTemplateEnd = "\r\nendprgm";
 
 const std::string kFileAndEditToolbar =
     lines({"Toolbar", R"(Title "File")", R"(Item "Open", T1I1)", R"(Item "Save", T1I2)", R"(Title "Edit", T2)",
@@ -154,7 +145,7 @@ private slots:
         QCOMPARE(viewOutline(tree), QString("Graph,  "));
         QCOMPARE(f.fake->messages.shown.size(), 1);
         QCOMPARE(f.fake->messages.shown[0].kind, QString("warning"));
-        QCOMPARE(f.fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(f.fake->messages.shown[0].title, kEditorTitle);
     }
 
     void addItemIsRefusedBeforeAnyQuestion_data()
@@ -163,7 +154,7 @@ private slots:
         QTest::addColumn<qarmel::NodePath>("selected");
         QTest::addColumn<QString>("boxTitle");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing selected") << qarmel::NodePath{} << "Qarmel TI92+ Editor" << kNoSelection;
+        QTest::newRow("nothing selected") << qarmel::NodePath{} << kEditorTitle << kNoSelection;
         QTest::newRow("an item") << qarmel::NodePath{0, 0} << "Cannot Add Subtitle" << subtitle;
         QTest::newRow("a title with a backslash") << qarmel::NodePath{1} << "Cannot Add Subtitle" << subtitle;
     }
@@ -245,7 +236,7 @@ private slots:
         QCOMPARE(tree.view().topLevelItemCount(), 101);
         QCOMPARE(titleKeys(tree).back(), QString("T100s"));
         QCOMPARE(f.fake->messages.shown.size(), 1);
-        QCOMPARE(f.fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(f.fake->messages.shown[0].title, kEditorTitle);
     }
 
     void createInsertsTheBlocksAtTheCaret()
@@ -388,7 +379,7 @@ private slots:
         rename({1}, "");
         QCOMPARE(viewOutline(tree), QString("Fichier(Open,Save \"as\"),Edit"));
         QCOMPARE(f.fake->messages.shown.size(), 2);
-        QCOMPARE(f.fake->messages.shown[1].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(f.fake->messages.shown[1].title, kEditorTitle);
     }
 
     void droppingMovesNodesInTreeAndBlock_data()

@@ -1,24 +1,19 @@
 #include "CharsFeature.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
 #include "LockIndicator.h"
 #include "MainMenu.h"
 #include "PadKey.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "StatusStrip.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QtTest>
 
 // The five character pads in the window: what their keys insert, the Caps keys, and how the
 // Keyboard menu, the function keys and the close buttons show and hide the pads.
-class TestCharacterPads : public QObject {
+class TestCharacterPads : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
 
     PadKey *key(const QString &name) { return window->findChild<PadKey *>(name); }
 
@@ -28,13 +23,6 @@ private:
         QVERIFY2(target, qPrintable(name));
         QVERIFY2(target->isVisible(), qPrintable(name + " is not on a seen pad"));
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    }
-
-    void startWith(const std::string &program, int caret)
-    {
-        window->editor().newProgram();
-        window->Txt().setProgram(program);
-        window->Txt().setCaretPosition(caret);
     }
 
     QStringList seenPads()
@@ -56,20 +44,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        installCharacterInput(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(start(installCharacterInput)); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void keyInsertsItsTextAtTheCaret_data()
     {
@@ -116,7 +93,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, capsLock);
         QFETCH(QByteArray, inserted);
-        startWith("ab\r\ncd", 1);
+        startProgram("ab\r\ncd", 1);
         fake->locks.setCapsLock(capsLock);
         if (greekPad)
             click("FuncKey5");
@@ -140,7 +117,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(bool, greekPad);
-        startWith("abcd", 2);
+        startProgram("abcd", 2);
         if (greekPad)
             click("FuncKey5");
         click(QStringLiteral("CmdEnterChar%1").arg(index));
@@ -154,7 +131,7 @@ private slots:
         click("CmdSpeChar97");
         QCOMPARE(window->Txt().program(), welcome);
         QCOMPARE(fake->messages.shown.size(), 1);
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(fake->messages.shown[0].text,
                  QString("You've to click on New program Icon first or Select New Program from the file menu"));
         click("FuncKey5");
@@ -180,7 +157,7 @@ private slots:
         QFETCH(QString, capsKey);
         QFETCH(bool, capsBefore);
         QFETCH(bool, numLock);
-        startWith("", 0);
+        startProgram("", 0);
         fake->locks.setCapsLock(capsBefore);
         fake->locks.setNumLock(numLock);
         if (capsKey == "cmdCaps1")

@@ -1,11 +1,8 @@
 #include "CharacterMapWindow.h"
 #include "CharsFeature.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
 #include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "SpecialCharacterCommands.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,20 +11,14 @@
 
 // The Special Characters menu: its items and shortcuts while the text area has the focus, and
 // the Character Map window.
-class TestSpecialCharacters : public QObject {
+class TestSpecialCharacters : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
-
-    ProgramTextArea &txt() { return window->Txt(); }
 
     void startWith(const std::string &program, int caret)
     {
-        window->editor().newProgram();
-        txt().setProgram(program);
-        txt().setCaretPosition(caret);
+        startProgram(program, caret);
         txt().setFocus();
     }
 
@@ -48,20 +39,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        installCharacterInput(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { QVERIFY(start(installCharacterInput)); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void menuHoldsTheItemsInOrder()
     {

@@ -1,12 +1,9 @@
-#include "FakePlatform.h"
 #include "FileCommands.h"
 #include "FileStrip.h"
 #include "FilesFeature.h"
-#include "FrmMain.h"
 #include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "StatusStrip.h"
+#include "WindowFixture.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -61,33 +58,25 @@ QByteArray programFile(const QByteArray &text)
 } // namespace
 
 // Save, Save As and Open through the window, with the dialogs and boxes answered by the test.
-class TestFiles : public QObject {
+class TestFiles : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
     FileCommands *files = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     QString path(const QString &name) const { return dir->filePath(name); }
-    ProgramTextArea &txt() { return window->Txt(); }
 
 private slots:
     void init()
     {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        files = &installFiles(*window);
+        QVERIFY(start([this](FrmMain &main) { files = &installFiles(main); }));
         dir = std::make_unique<QTemporaryDir>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void cleanup()
     {
-        window.reset();
-        fake.reset();
+        stop();
         dir.reset();
     }
 
@@ -147,7 +136,7 @@ private slots:
         QVERIFY(!files->save());
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
-        QCOMPARE(fake->messages.shown[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(readAll(target), before);
         QVERIFY(window->editor().hasUnsavedChanges());
     }

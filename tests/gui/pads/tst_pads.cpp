@@ -1,10 +1,7 @@
 #include "CatalogCard.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
 #include "MainMenu.h"
 #include "PadsFeature.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,10 +14,8 @@ using namespace std::string_literals;
 
 namespace {
 
-const QString kEditorTitle = QStringLiteral("Qarmel TI92+ Editor");
 const QString kStartFirst =
     QStringLiteral("You've to click on New program Icon first or Select New Program from the file menu");
-const std::string kTemplate = "()\r\nprgm\r\n\r\nendprgm";
 
 QByteArray bytes(const std::string &text)
 {
@@ -31,32 +26,10 @@ QByteArray bytes(const std::string &text)
 
 // The pads, catalogs and command search as the user reaches them: clicks on captions, the
 // "Menu" menu, the PopUp fields, the Local and Delvar buttons, Ctrl+K.
-class TestPads : public QObject {
+class TestPads : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
-
-    ProgramEditor &editor() { return window->editor(); }
-    ProgramTextArea &txt() { return window->Txt(); }
-    QList<FakeMessageBoxes::Shown> &shown() { return fake->messages.shown; }
-
-    template <typename Widget = QAbstractButton>
-    Widget *find(const QString &name)
-    {
-        auto *widget = window->findChild<Widget *>(name);
-        if (!widget)
-            qFatal("no widget named %s", qPrintable(name));
-        return widget;
-    }
-
-    void startWith(const std::string &program, int selStart = 0, int selLength = 0)
-    {
-        editor().newProgram();
-        txt().setProgram(program);
-        txt().setSelection(selStart, selLength);
-    }
 
     QAction *catalogItem(const QString &caption)
     {
@@ -86,25 +59,14 @@ private:
         return cards;
     }
 
-    void clickBand(const QString &card) { QTest::mouseClick(find<QWidget>(card), Qt::LeftButton, {}, QPoint(30, 10)); }
+    void clickBand(const QString &card) { QTest::mouseClick(child<QWidget>(card), Qt::LeftButton, {}, QPoint(30, 10)); }
 
     QAction *findCommand() { return window->findChild<QAction *>(QStringLiteral("FindCommand")); }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        installPads(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(start(installPads)); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void captionClickInsertsAndPlacesTheCaret_data()
     {
@@ -118,12 +80,14 @@ private slots:
         QTest::newRow("If...Then between the spaces") << "LblProgramming(2)" << QByteArray() << 0 << 0
                                                       << QByteArray("if  Then") << 3;
         QTest::newRow("Toolbar on the template's empty line")
-            << "LblProgramming(6)" << bytes(kTemplate) << 10 << 0
+            << "LblProgramming(6)" << bytes(programTexts::kTemplate) << 10 << 0
             << QByteArray("()\r\nprgm\r\nToolbar \r\n\r\nEndTBar\r\nendprgm") << 20;
         QTest::newRow("getKey between the parentheses") << "LblProgramming(15)" << QByteArray("a") << 0 << 0
                                                         << "getKey()" + code22 + "a" << 7;
         QTest::newRow("Title before the selected characters") << "LblProgramming(7)" << QByteArray("abc") << 1 << 2
                                                               << QByteArray("aTitle \"\"bc") << 8;
+        QTest::newRow("Try stays on its first line") << "LblProgramming(5)" << QByteArray() << 0 << 0
+                                                     << QByteArray("Try \r\n\r\nElse\r\n\r\nEndTry") << 4;
         QTest::newRow("EndIf on a new line") << "LblProgramming(4)" << QByteArray("x") << 1 << 0
                                              << QByteArray("xEndIf\r\n") << 8;
         QTest::newRow("transpose mark alone") << "LblMatrix(0)" << QByteArray("m") << 1 << 0 << QByteArray("m\x99") << 2;
@@ -149,8 +113,8 @@ private slots:
         QFETCH(int, selLength);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith(program.toStdString(), selStart, selLength);
-        QTest::mouseClick(find(label), Qt::LeftButton);
+        startProgram(program.toStdString(), selStart, selLength);
+        QTest::mouseClick(child<QAbstractButton>(label), Qt::LeftButton);
         QCOMPARE(bytes(txt().program()), expected);
         QCOMPARE(txt().caretPosition(), caret);
         QCOMPARE(txt().selectionLength(), 0);
@@ -171,6 +135,8 @@ private slots:
         QTest::newRow("misc") << "LblMisc(4)" << "NewFolder" << "Newfold Foldername";
         QTest::newRow("local button") << "CmdLocalAll" << "Local All Variable" << "";
         QTest::newRow("delvar button") << "cmdDelvarAll" << "Delvar All Variable" << "";
+        QTest::newRow("block shown as inserted") << "LblProgramming(0)" << "For...EndFor"
+                                                 << "Inserts\nFor \n\nEndFor";
     }
 
     void captionsAreNamedClickableAndExplained()
@@ -178,11 +144,12 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, caption);
         QFETCH(QString, tooltip);
-        QAbstractButton *button = find(label);
+        QAbstractButton *button = child<QAbstractButton>(label);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->accessibleName(), caption);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button->toolTip().isEmpty());
+        QVERIFY2(!Qt::mightBeRichText(button->toolTip()), qPrintable(button->toolTip()));
         if (!tooltip.isEmpty())
             QCOMPARE(button->toolTip(), tooltip);
     }
@@ -205,8 +172,8 @@ private slots:
     void clickBeforeAProgramIsRefused()
     {
         const std::string welcome = txt().program();
-        QTest::mouseClick(find("LblProgramming(0)"), Qt::LeftButton);
-        QTest::mouseClick(find("LBLList(0)"), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>("LblProgramming(0)"), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>("LBLList(0)"), Qt::LeftButton);
         QCOMPARE(txt().program(), welcome);
         QCOMPARE(shown().size(), 2);
         QCOMPARE(shown()[0].title, kEditorTitle);
@@ -266,11 +233,11 @@ private slots:
         QFETCH(QString, choices);
         QFETCH(bool, started);
         if (started)
-            startWith(kTemplate, 10);
+            startProgram(programTexts::kTemplate, 10);
         const std::string before = txt().program();
-        find<QLineEdit>("PopVar")->setText(variable);
-        find<QLineEdit>("TxtPop")->setText(choices);
-        QTest::mouseClick(find("LblMisc(12)"), Qt::LeftButton);
+        child<QLineEdit>("PopVar")->setText(variable);
+        child<QLineEdit>("TxtPop")->setText(choices);
+        QTest::mouseClick(child<QAbstractButton>("LblMisc(12)"), Qt::LeftButton);
         QCOMPARE(txt().program(), before);
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].kind, QString("warning"));
@@ -280,19 +247,19 @@ private slots:
 
     void popUpWritesTheListAndOneBranchPerChoice()
     {
-        startWith("", 0);
-        QLineEdit *variable = find<QLineEdit>("PopVar");
+        startProgram("", 0);
+        QLineEdit *variable = child<QLineEdit>("PopVar");
         QCOMPARE(variable->maxLength(), 8);
         QCOMPARE(variable->toolTip(), QString("PopUp Variable"));
         variable->setText("x");
-        find<QLineEdit>("TxtPop")->setText("red, green,");
-        QTest::mouseClick(find("LblMisc(12)"), Qt::LeftButton);
+        child<QLineEdit>("TxtPop")->setText("red, green,");
+        QTest::mouseClick(child<QAbstractButton>("LblMisc(12)"), Qt::LeftButton);
         const std::string expected = "PopUp \"\",{\"red\",\" green\",\"\"},x\r\n\r\n"
                                      "if x=1 then\r\n\r\nelseif x=2 then\r\n\r\nelseif x=3 then\r\n\r\nendif\r\n\r\n";
         QCOMPARE(txt().program(), expected);
         QCOMPARE(txt().caretPosition(), int(expected.size()));
         QCOMPARE(variable->text(), QString("x"));
-        QCOMPARE(find<QLineEdit>("TxtPop")->text(), QString("red, green,"));
+        QCOMPARE(child<QLineEdit>("TxtPop")->text(), QString("red, green,"));
     }
 
     void declarationButtons_data()
@@ -309,9 +276,12 @@ private slots:
         QTest::newRow("Delvar after the prgm line")
             << "cmdDelvarAll" << true << body
             << QByteArray("()\r\nprgm\r\nDelvar x, y\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm") << QString();
+        QTest::newRow("after a Prgm line with a parameter")
+            << "CmdLocalAll" << true << QByteArray("(a)\r\nPrgm\r\na\x16" "b\r\nEndPrgm")
+            << QByteArray("(a)\r\nPrgm\r\nLocal b\r\na\x16" "b\r\nEndPrgm") << QString();
         QTest::newRow("long first line") << "CmdLocalAll" << true << QByteArray("(a,b,c)\r\nPrgm\r\n1\x16n\r\n")
                                          << QByteArray("(a,b,c)\r\nPrgm\r\nLocal n\r\n1\x16n\r\n") << QString();
-        QTest::newRow("no assignment") << "CmdLocalAll" << true << bytes(kTemplate) << bytes(kTemplate)
+        QTest::newRow("no assignment") << "CmdLocalAll" << true << bytes(programTexts::kTemplate) << bytes(programTexts::kTemplate)
                                        << "The program assigns no variable, so there is nothing to declare.";
         QTest::newRow("no Prgm or Func line")
             << "cmdDelvarAll" << true << QByteArray("1\x16z\r\n") << QByteArray("1\x16z\r\n")
@@ -327,9 +297,9 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(QString, message);
         if (started)
-            startWith(program.toStdString(), 3);
+            startProgram(program.toStdString(), 3);
         const std::string before = txt().program();
-        QTest::mouseClick(find(button), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton);
         if (!started) {
             QCOMPARE(txt().program(), before);
         } else {
@@ -366,13 +336,13 @@ private slots:
         QFETCH(int, downs);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith("");
+        startProgram("");
         QVERIFY(findCommand());
         QCOMPARE(findCommand()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(&txt(), Qt::Key_K, Qt::ControlModifier);
-        auto *field = find<QLineEdit>("CommandSearchField");
+        auto *field = child<QLineEdit>("CommandSearchField");
         QVERIFY(field->isVisible());
         QVERIFY(field->hasFocus());
         QTest::keyClicks(field, typed);
@@ -387,11 +357,11 @@ private slots:
 
     void commandSearchListsTooltipsAndEscapeCloses()
     {
-        startWith("abc", 1);
+        startProgram("abc", 1);
         findCommand()->trigger();
-        auto *field = find<QLineEdit>("CommandSearchField");
+        auto *field = child<QLineEdit>("CommandSearchField");
         QTest::keyClicks(field, "eigen");
-        auto *results = find<QTreeWidget>("CommandSearchResults");
+        auto *results = child<QTreeWidget>("CommandSearchResults");
         QCOMPARE(results->topLevelItemCount(), 2);
         QCOMPARE(results->topLevelItem(0)->text(0), QString("eigVL"));
         QCOMPARE(results->topLevelItem(0)->text(1), QString("Matrix"));
@@ -404,12 +374,12 @@ private slots:
 
     void commandSearchRunsBuildersToo()
     {
-        startWith(kTemplate, 10);
+        startProgram(programTexts::kTemplate, 10);
         findCommand()->trigger();
-        auto *field = find<QLineEdit>("CommandSearchField");
+        auto *field = child<QLineEdit>("CommandSearchField");
         QTest::keyClicks(field, "popup");
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(txt().program(), kTemplate);
+        QCOMPARE(txt().program(), programTexts::kTemplate);
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].title, QString("No Entry found"));
     }

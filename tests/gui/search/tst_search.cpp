@@ -1,12 +1,9 @@
-#include "FakePlatform.h"
 #include "FindField.h"
-#include "FrmMain.h"
 #include "FrmSearch.h"
 #include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
 #include "SearchFeature.h"
 #include "TextConversion.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,23 +26,12 @@ constexpr int kOtherMessage = -2; // any other box, which no step expects
 } // namespace
 
 // The find window driven as a user would: the menu, the boxes, the check boxes and the buttons.
-class TestSearch : public QObject {
+class TestSearch : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<FrmMain> window;
 
-    ProgramTextArea &txt() { return window->Txt(); }
     FrmSearch &frm() { return *window->findChild<FrmSearch *>(); }
-    QList<FakeMessageBoxes::Shown> &shown() { return fake->messages.shown; }
-
-    void startWith(const std::string &program)
-    {
-        window->editor().newProgram();
-        txt().setProgram(program);
-        txt().document()->clearUndoRedoStacks();
-    }
 
     void openFind()
     {
@@ -87,20 +73,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        window = std::make_unique<FrmMain>(fake->platform());
-        installSearch(*window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void init() { QVERIFY(start(installSearch)); }
 
-    void cleanup()
-    {
-        window.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     void menuEntryBeforeAnyProgramWarns()
     {
@@ -112,14 +87,14 @@ private slots:
         QVERIFY(!frm().isVisible());
         QCOMPARE(shown().size(), 1);
         QCOMPARE(shown()[0].kind, QString("warning"));
-        QCOMPARE(shown()[0].title, QString("Qarmel TI92+ Editor"));
+        QCOMPARE(shown()[0].title, kEditorTitle);
         QCOMPARE(shown()[0].text,
                  QString("You can use the Find/Replace while you're editing a program or writing a new program"));
     }
 
     void windowLooksAsATool()
     {
-        startWith("ab");
+        startProgram("ab");
         openFind();
         QCOMPARE(frm().windowTitle(), QString("Find/Replace"));
         QCOMPARE(frm().size(), QSize(502, 166));
@@ -170,7 +145,7 @@ private slots:
         QFETCH(bool, caseSensitive);
         QFETCH(bool, wholeWord);
         QFETCH(QList<int>, starts);
-        startWith(program.toStdString());
+        startProgram(program.toStdString());
         openFind();
         for (int i = 0; i < starts.size(); ++i) {
             const qsizetype before = shown().size();
@@ -202,7 +177,7 @@ private slots:
         QFETCH(bool, secondCase);
         QFETCH(bool, secondWord);
         QFETCH(int, secondStart);
-        startWith("abc abc abc");
+        startProgram("abc abc abc");
         openFind();
         search("abc");
         QCOMPARE(txt().selectionStart(), 0);
@@ -213,7 +188,7 @@ private slots:
 
     void emptyFindBoxDisablesFind()
     {
-        startWith("ab");
+        startProgram("ab");
         openFind();
         frm().ComboFind->setFocus();
         QTest::keyClicks(frm().ComboFind, "a");
@@ -258,7 +233,7 @@ private slots:
         QFETCH(QString, replacement);
         QFETCH(QByteArray, expected);
         QFETCH(int, caret);
-        startWith(program.toStdString());
+        startProgram(program.toStdString());
         openFind();
         frm().ComboReplace->setEditText(replacement);
         txt().setSelection(selStart, selLength);
@@ -273,7 +248,7 @@ private slots:
 
     void findAfterReplaceGoesOnBeforeTheReplacement()
     {
-        startWith("ab ab");
+        startProgram("ab ab");
         openFind();
         search("ab");
         search("ab");
@@ -313,7 +288,7 @@ private slots:
         QFETCH(QString, replacement);
         QFETCH(QByteArray, expected);
         QFETCH(QString, message);
-        startWith(program.toStdString());
+        startProgram(program.toStdString());
         openFind();
         frm().ComboFind->setEditText(find);
         frm().ChkWord->setChecked(wholeWord);
@@ -335,7 +310,7 @@ private slots:
         std::string program;
         while (program.size() < (1 << 20))
             program += "Disp x\r\nIf x>1 Then\r\n";
-        startWith(program);
+        startProgram(program);
         openFind();
         frm().ComboFind->setEditText("x");
         frm().ComboReplace->setEditText("yy");
@@ -352,7 +327,7 @@ private slots:
 
     void historyKeepsEachTextOnce()
     {
-        startWith("ab");
+        startProgram("ab");
         openFind();
         leaveBox(frm().ComboFind, "ab");
         leaveBox(frm().ComboFind, "ab");
@@ -366,7 +341,7 @@ private slots:
 
     void successfulFindAddsToTheHistory()
     {
-        startWith("ab");
+        startProgram("ab");
         openFind();
         frm().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frm()));
@@ -381,7 +356,7 @@ private slots:
 
     void closingKeepsEverything()
     {
-        startWith("ab ab");
+        startProgram("ab ab");
         openFind();
         leaveBox(frm().ComboFind, "ab");
         leaveBox(frm().ComboReplace, "cd");
@@ -404,7 +379,7 @@ private slots:
 
     void resetForgetsTheQueryAndRestartsTheCounters()
     {
-        startWith("ab ab");
+        startProgram("ab ab");
         openFind();
         leaveBox(frm().ComboFind, "x");
         search("ab");
@@ -417,7 +392,7 @@ private slots:
 
     void matchesAreMarkedWhileTheWindowIsOpen()
     {
-        startWith("ab ab\r\nab");
+        startProgram("ab ab\r\nab");
         openFind();
         frm().ComboFind->setEditText("ab");
         QTRY_COMPARE(txt().extraSelections().size(), 3);
@@ -438,7 +413,7 @@ private slots:
         std::string program;
         for (int i = 0; i < kLines; ++i)
             program += "ab\r\n";
-        startWith(program);
+        startProgram(program);
         openFind();
         frm().ComboFind->setEditText("ab");
         QTRY_VERIFY(!txt().extraSelections().isEmpty());
@@ -471,7 +446,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, code);
-        startWith("ab");
+        startProgram("ab");
         openFind();
         fake->locks.setCapsLock(capsLock);
         frm().activateWindow();
@@ -492,7 +467,7 @@ private slots:
 
     void charactersWithoutACodeAreLeftOut()
     {
-        startWith("ab");
+        startProgram("ab");
         openFind();
         frm().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&frm()));

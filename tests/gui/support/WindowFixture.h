@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "FrmMain.h"
+#include "ProgramEditor.h"
+#include "ProgramTextArea.h"
+#include "ProgramTexts.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// The title of the boxes the editor shows about the program.
+inline const QString kEditorTitle = QStringLiteral("Qarmel TI92+ Editor");
+
+// The main window with the features a suite installs, shown and active, on a fake platform; a
+// suite starts it in init() and stops it in cleanup().
+struct WindowFixture {
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<FrmMain> window;
+
+    [[nodiscard]] bool start(const std::function<void(FrmMain &)> &installFeatures = {})
+    {
+        fake = std::make_unique<FakePlatform>();
+        window = std::make_unique<FrmMain>(fake->platform());
+        if (installFeatures)
+            installFeatures(*window);
+        window->show();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
+    void stop()
+    {
+        window.reset();
+        fake.reset();
+    }
+
+    // The window's child of that type and name; a missing one ends the suite with its name.
+    template <typename Widget = QWidget>
+    Widget *child(const QString &name) const
+    {
+        auto *found = window->findChild<Widget *>(name);
+        if (!found)
+            qFatal("the window has no %s named %s", Widget::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+
+    ProgramEditor &editor() const { return window->editor(); }
+    ProgramTextArea &txt() const { return window->Txt(); }
+    QList<FakeMessageBoxes::Shown> &shown() const { return fake->messages.shown; }
+
+    // A new program holding `program`, with the caret at selStart or selLength codes selected.
+    void startProgram(const std::string &program, int selStart = 0, int selLength = 0) const
+    {
+        editor().newProgram();
+        txt().setProgram(program);
+        txt().setSelection(selStart, selLength);
+    }
+
+    // The text as the window shows it, one line a paragraph.
+    QString screenText() const { return txt().toPlainText(); }
+};
