@@ -72,8 +72,4 @@ inline constexpr std::string_view kProgramNeedsProgramFileMessage =
     "This program is not a function (the line after its parameter list does not read Func): "
     "choose a file name ending in .9xp or .89p.";
 
-// Any command that fails for want of memory or for a reason nobody foresaw says one of these.
-inline constexpr std::string_view kOutOfMemoryMessage = "There is not enough memory to finish this command.";
-inline constexpr std::string_view kUnexpectedFailureMessage = "This command stopped on an unexpected failure.";
-
 } // namespace qarmel

@@ -1,5 +1,6 @@
 #include "CatalogCard.h"
 #include "FakePlatform.h"
+#include "Typing.h"
 #include "FrmMain.h"
 #include "MainMenu.h"
 #include "PadsFeature.h"
@@ -293,6 +294,21 @@ private slots:
         QCOMPARE(txt().caretPosition(), int(expected.size()));
         QCOMPARE(variable->text(), QString("x"));
         QCOMPARE(find<QLineEdit>("TxtPop")->text(), QString("red, green,"));
+    }
+
+    void popUpFieldsRefuseCharactersWithoutCode()
+    {
+        startWith("", 0);
+        QLineEdit *variable = find<QLineEdit>("PopVar");
+        QLineEdit *choices = find<QLineEdit>("TxtPop");
+        variable->clear();
+        choices->clear();
+        typeText(variable, QString::fromUtf8("x€"));
+        typeText(choices, QString::fromUtf8("a€b,c"));
+        QCOMPARE(variable->text(), QString("x"));
+        QCOMPARE(choices->text(), QString("ab,c"));
+        QTest::mouseClick(find("LblMisc(12)"), Qt::LeftButton);
+        QVERIFY(txt().program().starts_with("PopUp \"\",{\"ab\",\"c\"},x\r\n"));
     }
 
     void declarationButtons_data()
