@@ -6,12 +6,14 @@
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
 #include "SearchFeature.h"
+#include "StatusStrip.h"
 #include "TextConversion.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -501,8 +503,9 @@ private slots:
         QTest::keyClick(frm().ComboFind, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(frm().ComboFind->currentText(), QString("ab"));
         QCOMPARE(txt().program(), "ab"s);
-        QCOMPARE(shown().size(), 1);
-        QVERIFY(shown()[0].text.endsWith(QString("\u4e2d")));
+        // Said in passing, in the main window's status strip: no box takes the next keys.
+        QVERIFY(shown().isEmpty());
+        QVERIFY(window->statusStrip().Notice->text().endsWith(QString("\u4e2d")));
     }
 
 };
