@@ -1,10 +1,12 @@
 #pragma once
 
 #include "MessageBoxes.h"
+#include "common/Failure.h"
 
 #include <QString>
 
 #include <exception>
+#include <new>
 
 // Titles of the editor's message boxes.
 inline const QString kEditorTitle = QStringLiteral("Qarmel TI92+ Editor");
@@ -15,12 +17,17 @@ inline const QString kLeavingTitle = QStringLiteral("Qarmel TI Editor");
 void reportFailure(MessageBoxes &messages, const QString &description);
 
 // Runs a command under the error trap: a failure skips the rest of the command and is reported.
+// Running out of memory is a failure like any other: the editor goes on.
 template <typename Command>
 void guarded(MessageBoxes &messages, Command &&command)
 {
     try {
         command();
+    } catch (const std::bad_alloc &) {
+        reportFailure(messages, QString::fromUtf8(qarmel::kOutOfMemoryMessage));
     } catch (const std::exception &failure) {
         reportFailure(messages, QString::fromUtf8(failure.what()));
+    } catch (...) {
+        reportFailure(messages, QString::fromUtf8(qarmel::kUnexpectedFailureMessage) + QLatin1Char('.'));
     }
 }

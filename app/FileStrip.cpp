@@ -1,5 +1,6 @@
 #include "FileStrip.h"
 
+#include "CalculatorText.h"
 #include "Fonts.h"
 #include "text/NewProgram.h"
 
@@ -17,6 +18,7 @@ QLineEdit *nameField(const QString &tooltip, QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
     field->setMaxLength(qarmel::kFieldLimit);
+    field->setValidator(new CalculatorTextValidator(field));
     field->setToolTip(tooltip);
     field->setAccessibleName(tooltip);
     QFont font(fonts::kFields);

@@ -9,6 +9,7 @@
 #include "PadStackWidget.h"
 #include "ProgramEditor.h"
 #include "ProgramTextArea.h"
+#include "Settings.h"
 #include "StatusStrip.h"
 #include "Theme.h"
 #include "app/PadStack.h"
@@ -22,6 +23,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,12 +34,44 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Qarmel TI Program Editor");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kLeavingQuestion = QStringLiteral("Do you want to save your work before you leave?");
+const QString kReplacingQuestion =
+    QStringLiteral("Do you want to save your program before it is replaced?");
+
+// Room for the window's title bar and the desktop's panel, on a screen the window must fit.
+constexpr QSize kDesktopMargins{40, 80};
+
+// Contents of a fixed size scroll when the window is smaller than they are, instead of being cut.
+QScrollArea *scrolling(QWidget *contents)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("PadScroll"));
+    area->setWidget(contents);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
+// A column of pads scrolls up and down only: it is always as wide as its contents.
+QScrollArea *scrollingColumn(QWidget *contents)
+{
+    QScrollArea *area = scrolling(contents);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int contentsWidth = contents->minimumSize().expandedTo(contents->minimumSizeHint()).width();
+    area->setMinimumWidth(contentsWidth + area->verticalScrollBar()->sizeHint().width());
+    area->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return area;
+}
 
 } // namespace
 
 FrmMain::FrmMain(const Platform &platform, QWidget *parent)
     : QMainWindow(parent),
       m_platform(platform),
+      m_ownSettings(platform.settings ? nullptr : userSettings()),
+      m_settings(platform.settings ? platform.settings : m_ownSettings.get()),
       m_menu(std::make_unique<MainMenu>(menuBar())),
       m_txt(new ProgramTextArea),
       m_fileStrip(new FileStrip),
@@ -48,8 +85,8 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setStyleSheet(theme::windowStyleSheet());
-    resize(1180, 840);
     setCentralWidget(buildCentre());
+    placeWindow();
     connectMenu();
     qApp->installEventFilter(this);
     load();
@@ -73,7 +110,9 @@ QWidget *FrmMain::buildCentre()
     m_characterPadArea->setObjectName(QStringLiteral("CharacterPads"));
     m_fileStrip->setFixedWidth(qarmel::kCatalogAreaWidth);
 
-    auto *left = new QVBoxLayout;
+    auto *leftColumn = new QWidget;
+    auto *left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_fileStrip);
     left->addWidget(m_catalogArea);
     left->addStretch();
@@ -85,20 +124,31 @@ QWidget *FrmMain::buildCentre()
     auto *grid = new QGridLayout(centre);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setSpacing(8);
-    grid->addLayout(left, 0, 0);
+    grid->addWidget(scrollingColumn(leftColumn), 0, 0);
     grid->addLayout(middle, 0, 1);
-    grid->addWidget(m_padStack, 0, 2, Qt::AlignTop);
-    grid->addWidget(m_characterPadArea, 1, 0, 1, 3);
+    grid->addWidget(scrollingColumn(m_padStack), 0, 2);
+    grid->addWidget(scrolling(m_characterPadArea), 1, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     return centre;
 }
 
+void FrmMain::placeWindow()
+{
+    if (restoreGeometry(m_settings->value(kGeometryKey).toByteArray()))
+        return;
+    QSize size = kFirstSize;
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - kDesktopMargins);
+    resize(size);
+}
+
 void FrmMain::connectMenu()
 {
     MainMenu &menu = *m_menu;
-    connect(menu.NewFile, &QAction::triggered, m_editor, &ProgramEditor::newProgram);
-    connect(m_fileStrip->cmdNew, &QToolButton::clicked, m_editor, &ProgramEditor::newProgram);
+    connect(menu.NewFile, &QAction::triggered, this, &FrmMain::newProgram);
+    connect(m_fileStrip->cmdNew, &QToolButton::clicked, this, &FrmMain::newProgram);
+    connect(m_editor, &ProgramEditor::notice, m_statusStrip, &StatusStrip::showNotice);
     connect(menu.CopyYourCode, &QAction::triggered, m_editCommands, &EditCommands::copyYourCode);
     connect(menu.ExitMenu, &QAction::triggered, this, &FrmMain::ExitProgram);
 
@@ -191,16 +241,27 @@ void FrmMain::updateTitle()
         setWindowModified(false);
         return;
     }
-    setWindowTitle(m_fileStrip->TxtFile->text() + QStringLiteral("[*] \u2014 ") + kCaption);
+    const QString name = m_fileStrip->TxtFile->text();
+    setWindowTitle((name.isEmpty() ? tr("Untitled") : name) + QStringLiteral("[*] \u2014 ") + kCaption);
     setWindowModified(m_txt->document()->isModified());
 }
 
 bool FrmMain::mayDiscardProgram()
 {
+    return maySaveFirst(kReplacingQuestion);
+}
+
+void FrmMain::newProgram()
+{
+    if (mayDiscardProgram())
+        m_editor->newProgram();
+}
+
+bool FrmMain::maySaveFirst(const QString &question)
+{
     if (!m_editor->hasUnsavedChanges())
         return true;
-    m_exitAnswer = m_platform.messages->askYesNoCancel(
-        kLeavingTitle, QStringLiteral("Do you want to save your work before you leave?"));
+    m_exitAnswer = m_platform.messages->askYesNoCancel(kLeavingTitle, question);
     switch (m_exitAnswer) {
     case MessageBoxes::Answer::Yes:
         return m_save && m_save();
@@ -214,7 +275,7 @@ bool FrmMain::mayDiscardProgram()
 
 void FrmMain::ExitProgram()
 {
-    if (mayDiscardProgram())
+    if (maySaveFirst(kLeavingQuestion))
         endProgram();
 }
 
@@ -230,8 +291,9 @@ void FrmMain::closeEvent(QCloseEvent *event)
 {
     if (!m_ended)
         ExitProgram();
-    if (m_ended)
+    if (m_ended) {
+        m_settings->setValue(kGeometryKey, saveGeometry());
         event->accept();
-    else
+    } else
         event->ignore();
 }

@@ -13,6 +13,7 @@ class FileStrip;
 class PadStackWidget;
 class ProgramEditor;
 class ProgramTextArea;
+class QSettings;
 class QTimer;
 class StatusStrip;
 struct MainMenu;
@@ -36,6 +37,10 @@ public:
     QWidget &catalogArea() { return *m_catalogArea; }
     QWidget &characterPadArea() { return *m_characterPadArea; }
     const Platform &platform() const { return m_platform; }
+    // What is kept between runs: the recent files, the window's size and place.
+    QSettings &settings() { return *m_settings; }
+    // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
+    static constexpr QSize kFirstSize{1280, 680};
 
     // Lock-key queries: -1 when the key is on, 0 when it is off.
     int GetCapsLockKey() const;
@@ -48,6 +53,8 @@ public:
     MessageBoxes::Answer ExitAnswer() const { return m_exitAnswer; }
     // True when the program may be replaced: nothing unsaved, or the user saved it or chose not to.
     bool mayDiscardProgram();
+    // New program, after the save question when there is unsaved work.
+    void newProgram();
     bool hasEnded() const { return m_ended; }
     // The save that the Yes answer runs; it tells whether a file was written.
     void setSaveCommand(std::function<bool()> save) { m_save = std::move(save); }
@@ -62,6 +69,8 @@ protected:
 
 private:
     QWidget *buildCentre();
+    void placeWindow();
+    bool maySaveFirst(const QString &question);
     void connectMenu();
     void load();
     void tick();
@@ -70,6 +79,8 @@ private:
     void endProgram();
 
     Platform m_platform;
+    std::unique_ptr<QSettings> m_ownSettings;
+    QSettings *m_settings;
     std::unique_ptr<MainMenu> m_menu;
     ProgramTextArea *m_txt;
     FileStrip *m_fileStrip;

@@ -129,7 +129,5 @@ void ProgramEditor::setField(QLineEdit &field, std::string_view value)
 
 void ProgramEditor::reportLeftOut(const QString &characters)
 {
-    m_messages.information(kEditorTitle,
-                           tr("These characters have no calculator code and were left out: %1")
-                               .arg(characters));
+    emit notice(tr("These characters have no calculator code and were left out: %1").arg(characters));
 }

@@ -44,11 +44,14 @@ public:
     std::string programName() const;
     std::string programFolder() const;
     void setField(QLineEdit &field, std::string_view value);
-    // Tells the user which typed or pasted characters had no calculator code.
+    // Tells the user which typed or pasted characters had no calculator code, without a box to
+    // answer, so the keys typed after them still count.
     void reportLeftOut(const QString &characters);
 
 signals:
     void startedChanged(bool started);
+    // A remark that needs no answer, for the status strip.
+    void notice(const QString &text);
 
 private:
     void startEditing();

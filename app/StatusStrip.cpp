@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent),
@@ -14,7 +15,9 @@ StatusStrip::StatusStrip(QWidget *parent)
       Insert(new LockIndicator(tr("Insert"), tr("The INSERT MODE  is OFF"), this)),
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
-      TxtChar(new QLineEdit(this))
+      TxtChar(new QLineEdit(this)),
+      Notice(new QLabel(this)),
+      m_noticeTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("StatusStrip"));
     Bar->setRange(0, 100);
@@ -40,7 +43,21 @@ StatusStrip::StatusStrip(QWidget *parent)
     grid->addWidget(Bar, 0, 4, 1, 2);
     grid->addWidget(new QLabel(tr("NUM LOCK"), this), 1, 0);
     grid->addWidget(Num, 1, 1);
-    grid->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this), 1, 2, 1, 3, Qt::AlignRight);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    // A long notice is cut rather than widening the window.
+    Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(kNoticeMilliseconds);
+    connect(m_noticeTimer, &QTimer::timeout, Notice, &QLabel::clear);
+    grid->addWidget(Notice, 1, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this), 1, 4, Qt::AlignRight);
     grid->addWidget(TxtChar, 1, 5);
     grid->setColumnStretch(4, 1);
+}
+
+void StatusStrip::showNotice(const QString &text)
+{
+    Notice->setText(text);
+    Notice->setToolTip(text);
+    m_noticeTimer->start();
 }

@@ -42,6 +42,7 @@ ProgramTextArea:disabled { background: %9; color: %10; }
 #StatusStrip QLineEdit { background: %11; border: 1px solid %2; border-radius: 3px; }
 #StatusStrip QProgressBar { background: %2; border: 1px solid %2; border-radius: 3px; max-height: 12px; }
 #StatusStrip QProgressBar::chunk { background: %12; border-radius: 2px; }
+#PadScroll, #PadScroll > #qt_scrollarea_viewport { background: transparent; }
 )")
         .arg(css(kStrip), css(kStripEdge), css(kStripInk), css(kHeadingInk), css(kPaper), css(kPaperInk),
              css(kSelection), css(kSelectionInk), css(kPaperDisabled), css(kPaperDisabledInk), css(kField),

@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "ErrorReporting.h"
+#include "FileAccess.h"
 #include "FileDialogs.h"
 #include "FileStrip.h"
 #include "FrmMain.h"
@@ -9,22 +10,25 @@
 #include "ProgramTextArea.h"
 #include "StatusStrip.h"
 #include "TextConversion.h"
+#include "common/Failure.h"
 #include "files/FileMessages.h"
 #include "files/ProgramFormats.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
-#include <QSaveFile>
+#include <QSettings>
+
+#include <optional>
 
 namespace {
 
 constexpr int kRecentFileCount = 8;
+const QString kRecentFilesKey = QStringLiteral("files/recent");
 
 QString saveAsFilter()
 {
@@ -46,10 +50,21 @@ QString withExtension(const QString &path, const QString &selectedFilter)
     return path;
 }
 
+// Save writes Graph Link text whatever the name; a name without extension gets the text's one.
+QString withTextExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
+}
+
 } // namespace
 
-FileCommands::FileCommands(FrmMain &window) : QObject(&window), m_window(window), m_recentMenu(new QMenu(tr("Recent Files"), &window))
+FileCommands::FileCommands(FrmMain &window)
+    : QObject(&window),
+      m_window(window),
+      m_recentMenu(new QMenu(tr("Recent Files"), &window)),
+      m_recentFiles(window.settings().value(kRecentFilesKey).toStringList())
 {
+    refreshRecentMenu();
 }
 
 void FileCommands::showProgress(int percent)
@@ -73,7 +88,7 @@ bool FileCommands::save()
         return false;
     const QString path = m_window.platform().files->saveFileName(
         fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.fileStrip().TxtFile->text() + ".txt");
-    return !path.isEmpty() && writeProgramFile(path);
+    return !path.isEmpty() && writeProgramFile(withTextExtension(path), qarmel::OutputFormat::GraphLinkText);
 }
 
 bool FileCommands::saveAs()
@@ -83,35 +98,40 @@ bool FileCommands::saveAs()
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(
         fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.fileStrip().TxtFile->text(), &selectedFilter);
-    return !path.isEmpty() && writeProgramFile(withExtension(path, selectedFilter));
+    if (path.isEmpty())
+        return false;
+    const QString named = withExtension(path, selectedFilter);
+    std::optional<qarmel::OutputFormat> format;
+    guarded(*m_window.platform().messages, [&] { format = qarmel::outputFormatOf(named.toStdString()); });
+    return format && writeProgramFile(named, *format);
 }
 
-bool FileCommands::writeProgramFile(const QString &path)
+bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat format)
 {
     bool written = false;
+    QProgressBar &bar = *m_window.statusStrip().Bar;
+    bar.setRange(0, 100);
+    bar.setValue(0);
     guarded(*m_window.platform().messages, [&] {
-        const qarmel::OutputFormat format = qarmel::outputFormatOf(path.toStdString());
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
                                                 m_window.editor().programFolder()};
-        QProgressBar &bar = *m_window.statusStrip().Bar;
-        bar.setRange(0, 100);
-        bar.setValue(0);
-        const std::string bytes = qarmel::programFileBytes(format, program, QDir::toNativeSeparators(path).toStdU16String(),
+        const QString shownPath = QDir::toNativeSeparators(path);
+        const std::string bytes = qarmel::programFileBytes(format, program, shownPath.toStdU16String(),
                                                            m_window.Txt().caretPosition(),
                                                            [this](int percent) { showProgress(percent); });
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-            || !file.commit()) {
-            reportFailure(*m_window.platform().messages, tr("The program could not be saved as %1: %2")
-                                                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-            return;
+        try {
+            qarmel::replaceFileBytes(qarmel::localPath(path), bytes);
+        } catch (const qarmel::Failure &failure) {
+            throw qarmel::Failure(tr("The program could not be saved as %1: %2.")
+                                      .arg(shownPath, QString::fromUtf8(failure.what()))
+                                      .toStdString());
         }
-        bar.setValue(100);
         m_window.editor().markSaved();
         remember(path);
         written = true;
     });
+    // A bar left full would say the save went through.
+    bar.setValue(written ? 100 : 0);
     return written;
 }
 
@@ -131,21 +151,34 @@ void FileCommands::openFile(const QString &path)
         readProgramFile(path);
 }
 
+void FileCommands::openRecentFile(const QString &path)
+{
+    if (QFileInfo::exists(path)) {
+        openFile(path);
+        return;
+    }
+    m_recentFiles.removeAll(path);
+    storeRecentFiles();
+    m_window.platform().messages->warning(
+        kEditorTitle, tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
+}
+
 void FileCommands::readProgramFile(const QString &path)
 {
+    QProgressBar &bar = *m_window.statusStrip().Bar;
+    bar.setRange(0, 100);
+    bar.setValue(0);
     guarded(*m_window.platform().messages, [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            reportFailure(*m_window.platform().messages,
-                          tr("%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-            return;
+        std::string bytes;
+        try {
+            bytes = qarmel::readFileBytes(qarmel::localPath(path));
+        } catch (const qarmel::Failure &failure) {
+            throw qarmel::Failure(tr("%1 could not be opened: %2.")
+                                      .arg(QDir::toNativeSeparators(path), QString::fromUtf8(failure.what()))
+                                      .toStdString());
         }
-        const QByteArray bytes = file.readAll();
-        QProgressBar &bar = *m_window.statusStrip().Bar;
-        bar.setRange(0, 100);
-        bar.setValue(0);
         const qarmel::OpenedProgram opened =
-            qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes.toStdString(),
+            qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
                                    [this](int percent) { showProgress(percent); });
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
         bar.setValue(100);
@@ -162,6 +195,12 @@ void FileCommands::remember(const QString &path)
     m_recentFiles.prepend(absolute);
     while (m_recentFiles.size() > kRecentFileCount)
         m_recentFiles.removeLast();
+    storeRecentFiles();
+}
+
+void FileCommands::storeRecentFiles()
+{
+    m_window.settings().setValue(kRecentFilesKey, m_recentFiles);
     refreshRecentMenu();
 }
 
@@ -170,7 +209,7 @@ void FileCommands::refreshRecentMenu()
     m_recentMenu->clear();
     for (const QString &path : m_recentFiles) {
         QAction *action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
-        connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+        connect(action, &QAction::triggered, this, [this, path] { openRecentFile(path); });
     }
     m_recentMenu->menuAction()->setEnabled(!m_recentFiles.isEmpty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/ProgramFormats.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -15,7 +17,8 @@ class FileCommands : public QObject {
 public:
     explicit FileCommands(FrmMain &window);
 
-    // Save in the Graph Link text format, asking for the file; true when a file was written.
+    // Save in the Graph Link text format whatever the name, asking for the file (a name without
+    // extension gets .txt); true when a file was written.
     bool save();
     // Save in the format the chosen file name or filter asks for.
     bool saveAs();
@@ -23,16 +26,20 @@ public:
     void open();
     // Opens the given file, after the save question when there is unsaved work.
     void openFile(const QString &path);
+    // As openFile; a file that no longer exists is taken off the list, with a message.
+    void openRecentFile(const QString &path);
 
+    // Kept between runs in the window's settings.
     QStringList recentFiles() const { return m_recentFiles; }
     QMenu *recentMenu() const { return m_recentMenu; }
 
 private:
     // Says so when the program is empty.
     bool hasSomethingToSave();
-    bool writeProgramFile(const QString &path);
+    bool writeProgramFile(const QString &path, qarmel::OutputFormat format);
     void readProgramFile(const QString &path);
     void remember(const QString &path);
+    void storeRecentFiles();
     void refreshRecentMenu();
     void showProgress(int percent);
 

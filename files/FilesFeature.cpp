@@ -63,7 +63,6 @@ FileCommands &installFiles(FrmMain &window)
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     menu.File->insertAction(menu.SaveFile, commands->recentMenu()->menuAction());
     menu.File->insertAction(menu.File->actions().value(menu.File->actions().indexOf(menu.SaveFile) + 1), saveAs);
-    commands->recentMenu()->menuAction()->setEnabled(false);
 
     QObject::connect(menu.OpenFile, &QAction::triggered, commands, &FileCommands::open);
     QObject::connect(window.fileStrip().CmdOpen, &QToolButton::clicked, commands, &FileCommands::open);

@@ -1,5 +1,6 @@
 #include "PopUpFields.h"
 
+#include "CalculatorText.h"
 #include "Theme.h"
 #include "pads/PopUpBuilder.h"
 
@@ -14,6 +15,7 @@ QLineEdit *field(const char *name, std::string_view tooltip, const QString &acce
     edit->setToolTip(QString::fromUtf8(tooltip.data(), static_cast<qsizetype>(tooltip.size())));
     edit->setAccessibleName(accessibleName);
     edit->setFont(theme::captionFont());
+    edit->setValidator(new CalculatorTextValidator(edit));
     return edit;
 }
 

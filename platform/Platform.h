@@ -4,6 +4,7 @@ class Clipboard;
 class FileDialogs;
 class KeyboardLocks;
 class MessageBoxes;
+class QSettings;
 
 // The outside world as the editor's windows see it. The application passes the real ones;
 // tests pass their own to answer dialogs and observe what was shown.
@@ -12,4 +13,6 @@ struct Platform {
     FileDialogs *files = nullptr;
     Clipboard *clipboard = nullptr;
     KeyboardLocks *locks = nullptr;
+    // What is kept between runs; none: the window uses the user's own (userSettings()).
+    QSettings *settings = nullptr;
 };

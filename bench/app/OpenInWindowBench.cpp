@@ -11,6 +11,7 @@
 #include "files/ProgramFormats.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -52,7 +53,10 @@ void BM_OpenInWindow(benchmark::State &state)
     QtFileDialogs dialogs;
     QtClipboard clipboard;
     OwnKeyboardLocks locks;
-    FrmMain window(Platform{&messages, &dialogs, &clipboard, &locks});
+    // The recent-files list goes to a settings file of the run's own, not the user's.
+    const QTemporaryDir settingsFolder;
+    QSettings settings(settingsFolder.filePath(QStringLiteral("qarmel.conf")), QSettings::IniFormat);
+    FrmMain window(Platform{&messages, &dialogs, &clipboard, &locks, &settings});
     FileCommands &files = installFiles(window);
     for (auto _ : state)
         files.openFile(saved.path);

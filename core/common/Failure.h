@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 
 namespace qarmel {
 
@@ -10,5 +11,9 @@ class Failure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What the user reads when a command fails for want of memory or for a reason nobody foresaw.
+inline constexpr std::string_view kOutOfMemoryMessage = "There is not enough memory to finish this command.";
+inline constexpr std::string_view kUnexpectedFailureMessage = "This command stopped on an unexpected failure";
 
 } // namespace qarmel

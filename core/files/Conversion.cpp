@@ -28,7 +28,8 @@ Conversion convertProgram(std::string_view input, const std::filesystem::path &i
                           const std::filesystem::path &outputPath, const ConvertOptions &options)
 {
     const OutputFormat format = outputFormatOf(outputPath.string());
-    OpenedProgram opened = readByContent(input);
+    const std::u8string inputName = inputPath.filename().u8string();
+    OpenedProgram opened = readOpenedFile(std::string(inputName.begin(), inputName.end()), input);
     CalculatorProgram &program = opened.program;
     if (options.name)
         program.name = codesOfOption(*options.name, kInvalidProgramNameMessage);

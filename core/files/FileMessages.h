@@ -33,6 +33,11 @@ inline constexpr std::string_view kTokenizedMessage =
     "which cannot be read as text, so it cannot be opened.";
 inline constexpr std::string_view kDamagedMessage =
     "This file is damaged or incomplete, so it cannot be opened.";
+inline constexpr std::string_view kEmptyFileMessage =
+    "This file is empty: there is no program in it, so it cannot be opened.";
+// Followed by the offset and value of the first byte that is not UTF-8.
+inline constexpr std::string_view kNotTextMessage =
+    "This file is neither Graph Link text nor UTF-8 text, so it cannot be opened: ";
 
 // Opening succeeds and the user is told one of these afterwards.
 inline constexpr std::string_view kChecksumWarning =
@@ -58,7 +63,13 @@ inline constexpr std::string_view kProgramTooLongMessage =
     "The program is too long for a calculator file: it may hold at most 65,525 characters, "
     "each line break counting one.";
 inline constexpr std::string_view kUnknownOutputFormatMessage =
-    "Choose a file name ending in .txt (Graph Link text), .9xp (TI-92 Plus program) "
-    "or .89p (TI-89 program).";
+    "Choose a file name ending in .txt (Graph Link text), .9xp (TI-92 Plus program), "
+    ".89p (TI-89 program), .9xf (TI-92 Plus function) or .89f (TI-89 function).";
+inline constexpr std::string_view kFunctionNeedsFunctionFileMessage =
+    "This program is a function (the line after its parameter list reads Func): "
+    "choose a file name ending in .9xf or .89f.";
+inline constexpr std::string_view kProgramNeedsProgramFileMessage =
+    "This program is not a function (the line after its parameter list does not read Func): "
+    "choose a file name ending in .9xp or .89p.";
 
 } // namespace qarmel

@@ -1,5 +1,6 @@
 #include "files/PlainText.h"
 
+#include "common/Failure.h"
 #include "files/FileMessages.h"
 #include "text/CharacterCodes.h"
 
@@ -53,22 +54,23 @@ std::optional<Code> codeOfCodePoint(char32_t value)
     return codeOf(static_cast<char16_t>(value));
 }
 
-// The editor's own single-byte text: the byte is the code, but a tab is still a tab.
-CodePoint singleByteAt(std::string_view bytes, std::size_t i)
-{
-    const auto code = static_cast<Code>(bytes[i]);
-    return {code == '\t' ? U'\t' : glyphOf(code), 1};
-}
-
-bool isUtf8(std::string_view bytes)
+// The offset of the first byte that is not part of a UTF-8 character, if any.
+std::optional<std::size_t> firstNonUtf8Byte(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t length = utf8At(bytes, i).length;
         if (length == 0)
-            return false;
+            return i;
         i += length;
     }
-    return true;
+    return std::nullopt;
+}
+
+std::string notTextMessage(std::size_t offset, unsigned char byte)
+{
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return std::string(kNotTextMessage) + "the byte 0x" + kHex[byte >> 4] + kHex[byte & 0xF] + " at offset "
+        + std::to_string(offset) + " is not UTF-8.";
 }
 
 // Lines ended by "\r\n", "\n" or "\r"; a line end at the very end starts no new line.
@@ -87,8 +89,6 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
 
 class LineDecoder {
 public:
-    explicit LineDecoder(bool utf8) : m_utf8(utf8) {}
-
     void append(std::string &text, std::string_view line)
     {
         std::size_t i = 0;
@@ -122,7 +122,7 @@ private:
                 return spelling.ascii.size();
             }
         }
-        const CodePoint point = m_utf8 ? utf8At(line, i) : singleByteAt(line, i);
+        const CodePoint point = utf8At(line, i);
         if (point.value == 0)
             m_hadZeroByte = true;
         else if (point.value == U'\t')
@@ -136,7 +136,6 @@ private:
         return point.length;
     }
 
-    bool m_utf8;
     bool m_hadZeroByte = false;
     std::set<char32_t> m_seen;
     std::string m_leftOut;
@@ -160,11 +159,13 @@ std::optional<std::string> codesOfUtf8(std::string_view text)
 
 OpenedProgram readPlainText(std::string_view bytes, const Progress &progress)
 {
+    if (const auto offset = firstNonUtf8Byte(bytes))
+        throw Failure(notTextMessage(*offset, static_cast<unsigned char>(bytes[*offset])));
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = splitLines(bytes);
-    LineDecoder decoder(isUtf8(bytes));
+    LineDecoder decoder;
     OpenedProgram opened;
     std::string &text = opened.program.text;
     text.reserve(bytes.size());

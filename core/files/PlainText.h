@@ -15,9 +15,9 @@ namespace qarmel {
 // space. The usual ASCII spellings become calculator characters: -> the store arrow, <= >= !=
 // the comparison signs, and (C) at the start of a line (after spaces and colons) the comment
 // mark. (C) elsewhere is left as it is, for f(C) is a call, and so is ^T, for x^T is also x to
-// the power t. Bytes that are not valid UTF-8 make the whole file count as the editor's own
-// single-byte text, one code per byte. Characters without a code and zero bytes are left out,
-// with a warning. The name and folder are empty: plain text has none.
+// the power t. Characters without a code and zero bytes are left out, with a warning. The name
+// and folder are empty: plain text has none. Throws Failure naming the offset of the first byte
+// that is not UTF-8, for such a file is no text (an executable, a picture).
 OpenedProgram readPlainText(std::string_view bytes, const Progress &progress = {});
 
 // The codes of a UTF-8 text, one per character; nothing when a character has no code.

@@ -8,11 +8,25 @@
 #include "files/VariableFile.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qarmel {
 namespace {
 
 constexpr std::string_view kVariableFileExtensions[] = {".9xp", ".9xf", ".89p", ".89f"};
+
+struct VariableFormat {
+    OutputFormat format;
+    Calculator calculator;
+    bool function;
+};
+
+constexpr VariableFormat kVariableFormats[] = {
+    {OutputFormat::Ti92PlusProgram, Calculator::Ti92Plus, false},
+    {OutputFormat::Ti89Program, Calculator::Ti89, false},
+    {OutputFormat::Ti92PlusFunction, Calculator::Ti92Plus, true},
+    {OutputFormat::Ti89Function, Calculator::Ti89, true},
+};
 
 } // namespace
 
@@ -30,8 +44,12 @@ std::string programFileBytes(OutputFormat format, const CalculatorProgram &progr
 {
     if (format == OutputFormat::GraphLinkText)
         return graphLinkText(program, path, progress);
-    const Calculator calculator = format == OutputFormat::Ti89Program ? Calculator::Ti89 : Calculator::Ti92Plus;
-    return variableFile(calculator, program, caret, progress);
+    const VariableFormat &variable = *std::find_if(std::begin(kVariableFormats), std::end(kVariableFormats),
+                                                   [format](const VariableFormat &v) { return v.format == format; });
+    const bool function = isFunction(program.text);
+    if (function != variable.function)
+        throw Failure(std::string(function ? kFunctionNeedsFunctionFileMessage : kProgramNeedsProgramFileMessage));
+    return variableFile(variable.calculator, program, caret, progress);
 }
 
 InputKind inputKindOf(std::string_view bytes)
@@ -55,6 +73,8 @@ OpenedProgram readByContent(std::string_view bytes, const Progress &progress)
 
 OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, const Progress &progress)
 {
+    if (bytes.empty())
+        throw Failure(std::string(kEmptyFileMessage));
     const bool variableFile = std::any_of(
         std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
         [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });

@@ -10,7 +10,7 @@
 // The file formats a program is saved in and opened from, chosen by file name or by content.
 namespace qarmel {
 
-enum class OutputFormat { GraphLinkText, Ti92PlusProgram, Ti89Program };
+enum class OutputFormat { GraphLinkText, Ti92PlusProgram, Ti89Program, Ti92PlusFunction, Ti89Function };
 
 struct OutputFormatEntry {
     OutputFormat format;
@@ -23,6 +23,8 @@ inline constexpr OutputFormatEntry kOutputFormats[] = {
     {OutputFormat::GraphLinkText, ".txt", kSaveDialogFilter},
     {OutputFormat::Ti92PlusProgram, ".9xp", "Ti92P format (*.9xp)"},
     {OutputFormat::Ti89Program, ".89p", "TI-89 format (*.89p)"},
+    {OutputFormat::Ti92PlusFunction, ".9xf", "Ti92P function (*.9xf)"},
+    {OutputFormat::Ti89Function, ".89f", "TI-89 function (*.89f)"},
 };
 
 // The format a file name asks for by its extension, in any case. Throws Failure for any other.
@@ -30,7 +32,8 @@ OutputFormat outputFormatOf(std::string_view fileName);
 
 // The whole file for `program` saved in `format` as `path`, the full path (recorded only by the
 // Graph Link text). `caret` is kept by the calculator formats. Throws Failure, before producing
-// anything, for what the format cannot hold.
+// anything, for what the format cannot hold, a function among them in a program format and the
+// reverse.
 std::string programFileBytes(OutputFormat format, const CalculatorProgram &program,
                              std::u16string_view path, int caret = 0, const Progress &progress = {});
 
@@ -41,8 +44,9 @@ InputKind inputKindOf(std::string_view bytes);
 
 OpenedProgram readByContent(std::string_view bytes, const Progress &progress = {});
 
-// What Open reads: a .9xp, .9xf, .89p or .89f file as a variable file whatever it holds, so that
-// a wrong signature is reported; a file of any other name (.txt among them) by its content.
+// What Open and `qarmel convert` read: a .9xp, .9xf, .89p or .89f file as a variable file whatever
+// it holds, so that a wrong signature is reported; a file of any other name (.txt among them) by
+// its content. Throws Failure for an empty file.
 OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes,
                              const Progress &progress = {});
 

@@ -7,7 +7,6 @@
 #include "files/FileMessages.h"
 #include "text/CharacterCodes.h"
 #include "text/Insertion.h"
-#include "text/NewProgram.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +37,7 @@ constexpr Code kFunctionType = 0x13;
 constexpr std::size_t kTrailerSize = 10;
 constexpr std::size_t kChecksumSize = 2;
 constexpr Code kProgramTag = 0x19;
+constexpr Code kFunctionTag = 0x17;
 constexpr Code kTextFormFlag = 0x08;
 constexpr Code kBodyEnd = 0xDC;
 
@@ -72,6 +72,22 @@ void poutField(ByteOutput &out, std::string_view value)
 {
     out.pout(value);
     out.pout(std::string(kFieldSize - value.size(), '\0'));
+}
+
+// A field of the header: its zero bytes, the padding among them, add nothing.
+std::string fieldText(std::string_view field)
+{
+    std::string text(field);
+    std::erase(text, '\0');
+    return text;
+}
+
+std::string_view trimmedSpaces(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
 // The editor's "\r\n" and a lone 13 both become the calculator's line separator 13.
@@ -120,6 +136,15 @@ void appendEditorText(std::string &text, std::string_view calculator)
 
 } // namespace
 
+bool isFunction(std::string_view text)
+{
+    const std::size_t firstBreak = text.find("\r\n");
+    if (firstBreak == std::string_view::npos)
+        return false;
+    const std::string_view rest = text.substr(firstBreak + 2);
+    return equalsIgnoringAsciiCase(trimmedSpaces(rest.substr(0, rest.find("\r\n"))), "Func");
+}
+
 std::string variableFile(Calculator calculator, const CalculatorProgram &program, int caret, const Progress &progress)
 {
     const std::string name = calculatorProgramName(program.name);
@@ -127,6 +152,7 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
     const std::string text = calculatorText(program.text);
     if (text.size() > kVariableTextLimit)
         throw Failure(std::string(kProgramTooLongMessage));
+    const bool function = isFunction(program.text);
     const std::size_t variableSize = text.size() + kTrailerSize;
     const std::size_t fileSize = kBodyOffset + variableSize + kChecksumSize;
 
@@ -138,7 +164,7 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
     poutLittleEndian(out, 1, 2); // number of variables
     poutLittleEndian(out, kDataOffset, 4);
     poutField(out, name);
-    out.pout(kProgramType);
+    out.pout(function ? kFunctionType : kProgramType);
     out.pout(std::string_view("\0\0\0", 3)); // attribute (none) and a zero word
     poutLittleEndian(out, static_cast<std::uint32_t>(fileSize), 4);
     out.pout(std::string_view("\xA5\x5A", 2));
@@ -150,7 +176,7 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
     });
     out.pout(Code{0});
     poutBigEndian16(out, calculatorOffset(program.text, caret));
-    out.pout(kProgramTag);
+    out.pout(function ? kFunctionTag : kProgramTag);
     out.pout(std::string_view("\xE4\xE5\0\0", 4)); // E4 E5 00, then flag 2: not locked
     out.pout(kTextFormFlag);
     out.pout(kBodyEnd);
@@ -190,8 +216,8 @@ OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
         throw Failure(std::string(kDamagedMessage));
 
     OpenedProgram opened;
-    opened.program.folder = fieldValue(bytes.substr(kFolderOffset, kFieldSize));
-    opened.program.name = fieldValue(bytes.substr(kNameOffset, kFieldSize));
+    opened.program.folder = fieldText(bytes.substr(kFolderOffset, kFieldSize));
+    opened.program.name = fieldText(bytes.substr(kNameOffset, kFieldSize));
     opened.program.text.reserve(text.size());
     inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
         appendEditorText(opened.program.text, text.substr(begin, end - begin));

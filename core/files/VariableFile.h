@@ -22,6 +22,10 @@ enum class Calculator { Ti92Plus, Ti89 };
 // The most text one file can hold: the size word counts the text and 10 more bytes.
 inline constexpr std::size_t kVariableTextLimit = 0xFFFF - 10;
 
+// Whether the editor's text is a function: the line after the parameter list reads Func (in any
+// case, spaces around it aside). A function is written with the function type and tag.
+bool isFunction(std::string_view text);
+
 // The whole file for `program` in text form, name and folder lower-cased. `caret`, a position
 // in the editor's text, is kept as the place where the calculator's editor opens the program.
 // Throws Failure before producing anything when the name or folder is one the calculator
@@ -33,7 +37,8 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
 // **V200**), in any case: either calculator's signature is accepted for either extension.
 bool hasVariableFileSignature(std::string_view bytes);
 
-// Reads a program or function in text form. Throws Failure naming the problem for a wrong
+// Reads a program or function in text form. A zero byte in the name or folder adds nothing and
+// the bytes after it still count. Throws Failure naming the problem for a wrong
 // signature, another variable type, a tokenized program, or a truncated or otherwise damaged
 // file. A wrong checksum only adds a warning.
 OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress = {});

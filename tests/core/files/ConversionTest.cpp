@@ -69,6 +69,9 @@ TEST(Conversion, FailsWithTheMessageForTheProblem)
         {"file name not a calculator name", plain, "my program.txt", "a.9xp", {}, kInvalidProgramNameMessage},
         {"name without codes", plain, "a.txt", "a.txt", {"\u20AC", std::nullopt}, kInvalidProgramNameMessage},
         {"folder without codes", plain, "a.txt", "a.9xp", {"a", "\u4E2D"}, kInvalidFolderNameMessage},
+        {"picture renamed", "\x89PNG\r\n\x1A\n", "/in/pic.9xp", "a.txt", {}, kWrongSignatureMessage},
+        {"empty input", "", "a.txt", "b.txt", {}, kEmptyFileMessage},
+        {"function as a program file", "(x)\nFunc\nEndFunc", "f.txt", "f.89p", {}, kFunctionNeedsFunctionFileMessage},
     };
     for (const auto &c : cases) {
         try {
@@ -78,6 +81,13 @@ TEST(Conversion, FailsWithTheMessageForTheProblem)
             EXPECT_EQ(failure.what(), c.message) << c.what;
         }
     }
+}
+
+TEST(Conversion, AFunctionBecomesAFunctionVariable)
+{
+    const Conversion conversion = convertProgram("(x)\nFunc\nReturn x\nEndFunc\n", "sq.txt", "sq.9xf", {});
+    EXPECT_TRUE(conversion.bytes.starts_with("**TI92P*"));
+    EXPECT_EQ(conversion.bytes[0x48], 0x13);
 }
 
 TEST(Conversion, PassesOnTheReadersWarnings)

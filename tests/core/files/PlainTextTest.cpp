@@ -1,5 +1,6 @@
 #include "files/PlainText.h"
 
+#include "common/Failure.h"
 #include "files/FileMessages.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,6 @@ TEST(PlainTextReader, TurnsCharactersAndSpellingsIntoCodes)
         {"empty lines are kept", "\n\na\n\n", "\r\n\r\na\r\n"},
         {"tab", "\tDisp x", " Disp x"},
         {"byte order mark", "\xEF\xBB\xBFPrgm", "Prgm"},
-        {"not UTF-8: one code per byte", "\xA9 note\n1\x16x\tz", "\xA9 note\r\n1\x16x z"},
     };
     for (const auto &c : cases) {
         const OpenedProgram opened = readPlainText(c.file);
@@ -46,6 +46,29 @@ TEST(PlainTextReader, LeavesOutWhatHasNoCodeAndSaysSo)
         std::string(kCharactersLeftOutWarning) + "\u20AC\u4E2D\U0001F600",
     };
     EXPECT_EQ(opened.warnings, expected);
+}
+
+TEST(PlainTextReader, RefusesWhatIsNotUtf8NamingTheFirstBadByte)
+{
+    const struct {
+        const char *what;
+        std::string file;
+        std::string_view where;
+    } cases[] = {
+        {"single-byte text", "\xA9 note", "the byte 0xA9 at offset 0 is not UTF-8."},
+        {"head of an executable", "\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A"s,
+         "the byte 0xE0 at offset 18 is not UTF-8."},
+        {"cut character at the end", "ab\xE2\x86", "the byte 0xE2 at offset 2 is not UTF-8."},
+        {"overlong zero", "x\xC0\x80", "the byte 0xC0 at offset 1 is not UTF-8."},
+    };
+    for (const auto &c : cases) {
+        try {
+            readPlainText(c.file);
+            ADD_FAILURE() << c.what << ": no failure";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.what(), std::string(kNotTextMessage) + std::string(c.where)) << c.what;
+        }
+    }
 }
 
 TEST(PlainTextReader, ConvertsNamesOnlyWhenEveryCharacterHasACode)

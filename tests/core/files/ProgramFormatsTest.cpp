@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::string_literals;
+
 namespace qarmel {
 namespace {
 
@@ -18,10 +20,11 @@ TEST(ProgramFormats, OutputFormatComesFromTheExtensionInAnyCase)
         {"/home/u/prog.txt", OutputFormat::GraphLinkText}, {"C:\\P\\PROG.TXT", OutputFormat::GraphLinkText},
         {"prog.9xp", OutputFormat::Ti92PlusProgram},       {"prog.9XP", OutputFormat::Ti92PlusProgram},
         {"prog.89p", OutputFormat::Ti89Program},           {"a.b.89P", OutputFormat::Ti89Program},
+        {"prog.9xf", OutputFormat::Ti92PlusFunction},      {"prog.89F", OutputFormat::Ti89Function},
     };
     for (const auto &c : cases)
         EXPECT_EQ(outputFormatOf(c.fileName), c.format) << c.fileName;
-    for (const std::string_view fileName : {"prog", "prog.9xf", "prog.txt.bak", "", "txt"})
+    for (const std::string_view fileName : {"prog", "prog.8xp", "prog.txt.bak", "", "txt"})
         EXPECT_THROW(outputFormatOf(fileName), Failure) << fileName;
 }
 
@@ -61,12 +64,31 @@ TEST(ProgramFormats, OpenReadsCalculatorExtensionsAsVariableFilesAndTheRestByCon
     };
     for (const auto &c : cases)
         EXPECT_EQ(readOpenedFile(c.fileName, c.bytes).program.text, c.expectedText) << c.fileName;
-    try {
-        readOpenedFile("p.9xp", plain);
-        ADD_FAILURE() << "plain text opened as a .9xp";
-    } catch (const Failure &failure) {
-        EXPECT_EQ(failure.what(), kWrongSignatureMessage);
+}
+
+TEST(ProgramFormats, OpenRefusesFilesThatHoldNoProgram)
+{
+    const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s;
+    const struct {
+        std::string_view fileName;
+        std::string bytes;
+        std::string_view message;
+    } cases[] = {
+        {"p.9xp", "()\nPrgm\nEndPrgm\n", kWrongSignatureMessage},
+        {"picture.9xp", png, kWrongSignatureMessage},
+        {"picture.89F", png, kWrongSignatureMessage},
+        {"p.txt", "", kEmptyFileMessage},
+        {"p.9xp", "", kEmptyFileMessage},
+    };
+    for (const auto &c : cases) {
+        try {
+            readOpenedFile(c.fileName, c.bytes);
+            ADD_FAILURE() << c.fileName << ": opened";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.what(), c.message) << c.fileName;
+        }
     }
+    EXPECT_THROW(readOpenedFile("picture.txt", png), Failure);
 }
 
 TEST(ProgramFormats, SaveAsWritesEachFormatByItsOwnRules)
@@ -79,6 +101,35 @@ TEST(ProgramFormats, SaveAsWritesEachFormatByItsOwnRules)
     const CalculatorProgram badName{"x", "my prog", ""};
     EXPECT_NO_THROW(programFileBytes(OutputFormat::GraphLinkText, badName, u"/d.txt"));
     EXPECT_THROW(programFileBytes(OutputFormat::Ti89Program, badName, u"/d.89p"), Failure);
+}
+
+TEST(ProgramFormats, FunctionsGoInFunctionFilesAndProgramsInProgramFiles)
+{
+    const CalculatorProgram program{"()\r\nPrgm\r\nEndPrgm", "p", ""};
+    const CalculatorProgram function{"(x)\r\nFunc\r\nReturn x\r\nEndFunc", "f", ""};
+    const struct {
+        OutputFormat format;
+        const CalculatorProgram &program;
+        std::string_view signature; // empty: refused with the message
+        std::string_view message;
+    } cases[] = {
+        {OutputFormat::Ti92PlusFunction, function, "**TI92P*", {}},
+        {OutputFormat::Ti89Function, function, "**TI89**", {}},
+        {OutputFormat::Ti92PlusProgram, function, {}, kFunctionNeedsFunctionFileMessage},
+        {OutputFormat::Ti89Program, function, {}, kFunctionNeedsFunctionFileMessage},
+        {OutputFormat::Ti92PlusFunction, program, {}, kProgramNeedsProgramFileMessage},
+        {OutputFormat::Ti89Function, program, {}, kProgramNeedsProgramFileMessage},
+    };
+    for (const auto &c : cases) {
+        try {
+            const std::string bytes = programFileBytes(c.format, c.program, u"/f");
+            EXPECT_TRUE(bytes.starts_with(c.signature)) << c.program.name << int(c.format);
+            EXPECT_FALSE(c.signature.empty()) << c.program.name << int(c.format);
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.what(), c.message) << c.program.name << int(c.format);
+        }
+    }
+    EXPECT_NO_THROW(programFileBytes(OutputFormat::GraphLinkText, function, u"/f.txt"));
 }
 
 } // namespace

@@ -54,8 +54,11 @@ TEST(RoundTrip, CalculatorFilesGiveBackEveryCodeWithLoneThirteensAsLineBreaks)
 
 TEST(RoundTrip, EditorTextWithoutLoneThirteensComesBackExactlyFromEveryFormat)
 {
-    const CalculatorProgram program{"()\r\nPrgm\r\n1\x16x\r\n\nDisp x\r\nEndPrgm", "demo", "main"};
+    const CalculatorProgram prgm{"()\r\nPrgm\r\n1\x16x\r\n\nDisp x\r\nEndPrgm", "demo", "main"};
+    const CalculatorProgram func{"(x)\r\nFunc\r\n\nReturn x\x16y\r\nEndFunc", "demo", "main"};
     for (const auto &entry : kOutputFormats) {
+        // .9xf and .89f take functions only.
+        const CalculatorProgram &program = entry.extension.ends_with('f') ? func : prgm;
         const std::string bytes = programFileBytes(entry.format, program, u"/tmp/demo.x");
         const OpenedProgram opened = readByContent(bytes);
         EXPECT_EQ(opened.program.text, program.text) << entry.extension;

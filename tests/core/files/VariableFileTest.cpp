@@ -71,6 +71,30 @@ TEST(VariableFileWriter, RefusesWhatTheCalculatorCannotTakeBeforeWritingAnything
     }
 }
 
+TEST(VariableFileWriter, WritesAFunctionWithTheFunctionTypeAndTag)
+{
+    const struct {
+        const char *what;
+        std::string text;
+        char type;
+        char tag;
+    } cases[] = {
+        {"program", "()\r\nPrgm\r\nEndPrgm", 0x12, 0x19},
+        {"function", "(x)\r\nFunc\r\nReturn x\r\nEndFunc", 0x13, 0x17},
+        {"Func in any case with spaces", "(x)\r\n  func \r\nEndFunc", 0x13, 0x17},
+        {"Func on a later line", "()\r\nPrgm\r\nFunc", 0x12, 0x19},
+        {"Func on the first line", "Func\r\nx", 0x12, 0x19},
+        {"one line", "(x)", 0x12, 0x19},
+    };
+    for (const auto &c : cases) {
+        const std::string file = variableFile(Calculator::Ti89, {c.text, "f", ""});
+        EXPECT_EQ(file[0x48], c.type) << c.what;
+        // The tag is the 7th byte before the end mark: tag, E4 E5 00, flag 2, flag 1, DC, checksum.
+        EXPECT_EQ(file[file.size() - 2 - 7], c.tag) << c.what;
+        EXPECT_EQ(readVariableFile(file).program.text, c.text) << c.what;
+    }
+}
+
 TEST(VariableFileWriter, HoldsTheLongestTextTheSizeWordAllows)
 {
     // Line breaks count one in the file, so the editor's text is longer than the limit.
@@ -98,7 +122,7 @@ TEST(VariableFileReader, ReadsTheTextNameAndFolderOfGoodFiles)
     longNames.folder = "abcdefgh";
     longNames.name = "ijklmnop";
     VariableFileFixture zeroInNames;
-    zeroInNames.folder = "";
+    zeroInNames.folder = "ma\0in\0\0\0"s;
     zeroInNames.name = "ab\0cd\0\0"s;
     VariableFileFixture extraBytes;
     extraBytes.appended = "padding";
@@ -113,7 +137,7 @@ TEST(VariableFileReader, ReadsTheTextNameAndFolderOfGoodFiles)
         {"TI-89", ti89, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
         {"signature in lower case", lowerCaseSignature, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
         {"names of 8 characters", longNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "ijklmnop", "abcdefgh"}},
-        {"names end at the first zero byte", zeroInNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "ab", ""}},
+        {"a zero byte in the names adds nothing", zeroInNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "abcd", "main"}},
         {"bytes after the checksum", extraBytes, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
     };
     for (const auto &c : cases) {

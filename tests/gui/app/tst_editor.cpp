@@ -1,10 +1,13 @@
 #include "EditCommands.h"
+#include "ErrorReporting.h"
+#include "Typing.h"
 #include "StatusStrip.h"
 #include "FileStrip.h"
 #include "Fonts.h"
 #include "WindowFixture.h"
 #include "text/CharacterCodes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -170,13 +173,31 @@ private slots:
     void typedCharactersWithoutCodeAreLeftOut()
     {
         editor().newProgram();
-        for (const QString &typed : {QString("a"), QString::fromUtf8("€"), QString("b")}) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
-            QApplication::sendEvent(&txt(), &press);
-        }
+        typeText(&txt(), QString::fromUtf8("a€b"));
         QCOMPARE(txt().program(), "()\r\nprgm\r\nab\r\nendprgm"s);
+        // No box to answer, which would take the keys typed after it: a notice that passes.
+        QVERIFY(fake->messages.shown.isEmpty());
+        QLabel *notice = window->statusStrip().Notice;
+        QVERIFY(notice->text().contains(QString::fromUtf8("€")));
+        QTRY_VERIFY_WITH_TIMEOUT(notice->text().isEmpty(), StatusStrip::kNoticeMilliseconds + 2000);
+    }
+
+    void nameAndFolderFieldsRefuseCharactersWithoutCode()
+    {
+        editor().newProgram();
+        for (QLineEdit *field : {window->fileStrip().TxtFile, window->fileStrip().TxTFolder}) {
+            field->clear();
+            typeText(field, QString::fromUtf8("Pr€og1"));
+            QCOMPARE(field->text(), QString("Prog1"));
+        }
+        QCOMPARE(editor().programName(), "Prog1"s);
+    }
+
+    void guardedCommandsReportRunningOutOfMemory()
+    {
+        guarded(fake->messages, [] { throw std::bad_alloc(); });
         QCOMPARE(fake->messages.shown.size(), 1);
-        QVERIFY(fake->messages.shown[0].text.contains(QString::fromUtf8("€")));
+        QCOMPARE(fake->messages.shown[0].text, QString("There is not enough memory to finish this command."));
     }
 
     void typingEnterMakesALineBreakOfTwo()
@@ -215,7 +236,8 @@ private slots:
         fake->clipboard.contents = QString::fromUtf8("a→b\nc€");
         window->editCommands().paste();
         QCOMPARE(txt().program(), "a\x16" "b\r\nc"s);
-        QCOMPARE(fake->messages.shown.size(), 1);
+        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(window->statusStrip().Notice->text().contains(QString::fromUtf8("€")));
     }
 
     void pasteInTheWelcomeStateIsRefused()

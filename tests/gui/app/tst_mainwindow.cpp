@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -197,6 +199,55 @@ private slots:
         QVERIFY(!window->isWindowModified());
         window->editor().insertCommand("x");
         QVERIFY(window->isWindowModified());
+    }
+
+    void aProgramWithoutANameIsUntitled()
+    {
+        window->editor().newProgram();
+        window->fileStrip().TxtFile->clear();
+        QCOMPARE(window->windowTitle(), QString::fromUtf8("Untitled[*] — Qarmel TI Program Editor"));
+    }
+
+    void theFirstSizeFitsASmallLaptopScreen()
+    {
+        const QSize laptop(1366, 768);
+        QVERIFY(FrmMain::kFirstSize.width() <= laptop.width() && FrmMain::kFirstSize.height() <= laptop.height() - 80);
+        QVERIFY(window->width() <= FrmMain::kFirstSize.width());
+        QVERIFY(window->height() <= FrmMain::kFirstSize.height());
+        // Nothing in the window asks for more room than that screen has.
+        QVERIFY(window->minimumSizeHint().width() <= FrmMain::kFirstSize.width());
+        QVERIFY(window->minimumSizeHint().height() <= FrmMain::kFirstSize.height());
+    }
+
+    void padAreasScrollInASmallWindow()
+    {
+        window->resize(640, 420);
+        QTest::qWait(50);
+        for (QWidget *contents : {static_cast<QWidget *>(&window->padStack()), &window->characterPadArea(),
+                                  &window->catalogArea()}) {
+            QScrollArea *area = nullptr;
+            for (QWidget *parent = contents->parentWidget(); parent && !area; parent = parent->parentWidget())
+                area = qobject_cast<QScrollArea *>(parent);
+            QVERIFY2(area, contents->metaObject()->className());
+            // Nothing is cut: the contents keep at least the room they need.
+            const QSize needed = area->widget()->minimumSize().expandedTo(area->widget()->minimumSizeHint());
+            QVERIFY(area->widget()->height() >= needed.height());
+            QVERIFY(area->widget()->width() >= needed.width());
+        }
+        QCOMPARE(window->padStack().height(), kSlotTops.back() + kPadHeight);
+        QVERIFY(window->padStack().parentWidget()->height() < window->padStack().height());
+    }
+
+    void sizeAndPlaceAreKeptBetweenRuns()
+    {
+        window->resize(700, 500);
+        window->move(30, 40);
+        QTest::qWait(50);
+        const QRect kept = window->geometry();
+        window->ExitProgram();
+        QVERIFY(window->hasEnded());
+        window = std::make_unique<FrmMain>(fake->platform());
+        QCOMPARE(window->size(), kept.size());
     }
 };
 

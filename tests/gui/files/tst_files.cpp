@@ -1,3 +1,4 @@
+#include "ConvertCommand.h"
 #include "FileCommands.h"
 #include "FileStrip.h"
 #include "FilesFeature.h"
@@ -5,7 +6,9 @@
 #include "StatusStrip.h"
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -14,6 +17,8 @@
 
 using namespace std::string_literals;
 using Answer = MessageBoxes::Answer;
+
+Q_DECLARE_METATYPE(Answer)
 
 namespace {
 
@@ -54,6 +59,24 @@ QByteArray programFile(const QByteArray &text)
     file.append(char(sum & 0xFF)).append(char((sum >> 8) & 0xFF));
     return file;
 }
+
+struct ConvertRun {
+    int exitCode;
+    QString errors;
+};
+
+ConvertRun convert(const QStringList &arguments)
+{
+    std::FILE *errors = std::tmpfile();
+    const int exitCode = runConvert(QStringList{"qarmel", "convert"} + arguments, errors);
+    std::rewind(errors);
+    QByteArray text(4096, '\0');
+    text.resize(static_cast<qsizetype>(std::fread(text.data(), 1, static_cast<std::size_t>(text.size()), errors)));
+    std::fclose(errors);
+    return {exitCode, QString::fromLocal8Bit(text)};
+}
+
+const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
 
 } // namespace
 
@@ -255,6 +278,282 @@ private slots:
         window->ExitProgram();
         QCOMPARE(ended.count(), 0);
         QVERIFY(window->isVisible());
+    }
+
+    void saveAlwaysWritesGraphLinkText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "prog" << "prog.txt";
+        QTest::newRow(".txt") << "prog.txt" << "prog.txt";
+        QTest::newRow(".9xp") << "prog.9xp" << "prog.9xp";
+        QTest::newRow("other extension") << "prog.bas" << "prog.bas";
+    }
+
+    void saveAlwaysWritesGraphLinkText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        window->editor().newProgram();
+        fake->files.names.enqueue(path(typed));
+        QVERIFY(files->save());
+        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(readAll(path(written)).startsWith("\\START92\\\r\n"));
+        QVERIFY(readAll(path(written)).contains("\\FILE=" + path(written).toUtf8() + "\r\n"));
+    }
+
+    void failedSaveSaysWhyInTheUsersTerms_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such folder") << "missing/p.txt" << "there is no such folder";
+        QTest::newRow("a file for a folder") << "file.txt/p.txt" << "there is no such folder (a part of the path is a file)";
+        QTest::newRow("read-only folder") << "/sys/p.txt" << "the folder is read-only";
+        QTest::newRow("folder that takes no files") << "/proc/p.txt" << "the folder is read-only";
+        QTest::newRow("full disk") << "full.txt" << "the disk is full";
+    }
+
+    void failedSaveSaysWhyInTheUsersTerms()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        writeAll(path("file.txt"), "old");
+        // /dev/full takes no byte, like a disk that has filled up.
+        QVERIFY(QFile::link("/dev/full", path("full.txt")));
+        const QString chosen = target.startsWith('/') ? target : path(target);
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+        fake->files.names.enqueue(chosen);
+        QVERIFY(!files->save());
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].kind, QString("warning"));
+        QCOMPARE(fake->messages.shown[0].text,
+                 QString("The program could not be saved as %1: %2.").arg(chosen, reason));
+        QCOMPARE(window->statusStrip().Bar->value(), 0);
+        QCOMPARE(readAll(path("file.txt")), QByteArray("old"));
+        QVERIFY(window->editor().hasUnsavedChanges());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::System).size(), 2);
+    }
+
+    void saveAsOffersAndWritesFunctionFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::newRow("TI-92 Plus") << "f.9xf" << QByteArray("**TI92P*");
+        QTest::newRow("TI-89") << "f.89f" << QByteArray("**TI89**");
+    }
+
+    void saveAsOffersAndWritesFunctionFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, signature);
+        window->editor().newProgram();
+        txt().setProgram("(x)\r\nFunc\r\nReturn x^2\r\nEndFunc");
+        fake->files.names.enqueue(path(name));
+        QVERIFY(files->saveAs());
+        QVERIFY(fake->files.asked.first().filter.contains("(*" + name.mid(1) + ")"));
+        const QByteArray bytes = readAll(path(name));
+        QVERIFY(bytes.startsWith(signature));
+        QCOMPARE(bytes[0x48], '\x13');
+        QCOMPARE(bytes[bytes.size() - 9], '\x17');
+    }
+
+    void saveAsRefusesAFunctionInAProgramFile()
+    {
+        window->editor().newProgram();
+        txt().setProgram("(x)\r\nFunc\r\nReturn x^2\r\nEndFunc");
+        fake->files.names.enqueue(path("f.9xp"));
+        QVERIFY(!files->saveAs());
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QVERIFY(fake->messages.shown[0].text.contains(".9xf or .89f"));
+        QVERIFY(!QFile::exists(path("f.9xp")));
+    }
+
+    void filesThatAreNotProgramsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("picture renamed .9xp") << "pic.9xp" << kPicture << "not a TI-89 or TI-92 Plus variable file";
+        QTest::newRow("picture renamed .89f") << "pic.89f" << kPicture << "not a TI-89 or TI-92 Plus variable file";
+        QTest::newRow("executable as .txt")
+            << "a.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A", 20)
+            << "the byte 0xE0 at offset 18 is not UTF-8";
+        QTest::newRow("empty file") << "e.txt" << QByteArray() << "This file is empty";
+    }
+
+    void filesThatAreNotProgramsAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        writeAll(path(name), contents);
+        window->editor().newProgram();
+        window->editor().insertCommand("keep");
+        const std::string program = txt().program();
+        fake->messages.answers.enqueue(Answer::No);
+        fake->files.names.enqueue(path(name));
+        files->open();
+        QCOMPARE(txt().program(), program);
+        QCOMPARE(fake->messages.shown.size(), 2);
+        QCOMPARE(fake->messages.shown.last().kind, QString("warning"));
+        QVERIFY2(fake->messages.shown.last().text.contains(message), qPrintable(fake->messages.shown.last().text));
+    }
+
+    void endlessAndHugeFilesEndWithAMessage_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("endless device") << "/dev/zero";
+        QTest::newRow("1 GB file") << "huge.txt";
+    }
+
+    void endlessAndHugeFilesEndWithAMessage()
+    {
+        QFETCH(QString, source);
+        const QString chosen = source.startsWith('/') ? source : path(source);
+        if (!source.startsWith('/')) {
+            QFile huge(chosen);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(1) << 30)); // sparse: takes no disk space
+        }
+        files->openFile(chosen);
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].text,
+                 chosen + " could not be opened: it is larger than 64 MB, far more than any calculator program holds.");
+        QVERIFY(!txt().isEnabled());
+    }
+
+    void newAsksBeforeReplacingUnsavedWork_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes, saved") << Answer::Yes << "kept.txt" << true;
+        QTest::newRow("yes, save cancelled") << Answer::Yes << QString() << false;
+        QTest::newRow("no") << Answer::No << QString() << true;
+        QTest::newRow("cancel") << Answer::Cancel << QString() << false;
+    }
+
+    void newAsksBeforeReplacingUnsavedWork()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, replaced);
+        window->editor().newProgram();
+        window->editor().insertCommand("work");
+        const std::string work = txt().program();
+        fake->messages.answers.enqueue(answer);
+        if (!saveAs.isEmpty())
+            fake->files.names.enqueue(path(saveAs));
+        window->menu().NewFile->trigger();
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].kind, QString("question"));
+        QCOMPARE(fake->messages.shown[0].text, QString("Do you want to save your program before it is replaced?"));
+        QCOMPARE(txt().program(), replaced ? "()\r\nprgm\r\n\r\nendprgm"s : work);
+        if (!saveAs.isEmpty())
+            QVERIFY(readAll(path(saveAs)).contains("work"));
+        // Right after New nothing is lost, so New again asks nothing.
+        if (replaced) {
+            window->menu().NewFile->trigger();
+            QCOMPARE(fake->messages.shown.size(), 1);
+        }
+    }
+
+    void openAsksAboutTheProgramBeingReplaced()
+    {
+        window->editor().newProgram();
+        window->editor().insertCommand("keep");
+        files->open();
+        QCOMPARE(fake->messages.shown.first().text, QString("Do you want to save your program before it is replaced?"));
+    }
+
+    void aProgramJustOpenedIsNotMarkedUnsaved()
+    {
+        writeAll(path("p.9xp"), programFile("()\rPrgm\rEndPrgm"));
+        window->editor().newProgram();
+        window->editor().insertCommand("unsaved");
+        fake->messages.answers.enqueue(Answer::No);
+        for (int i = 0; i < 2; ++i) {
+            files->openFile(path("p.9xp"));
+            QCoreApplication::processEvents();
+            QVERIFY(!window->isWindowModified());
+            QVERIFY(window->windowTitle().startsWith("prog1"));
+        }
+        QTest::keyClicks(&txt(), "x");
+        QVERIFY(window->isWindowModified());
+    }
+
+    void recentFilesAreKeptBetweenRuns()
+    {
+        writeAll(path("p.9xp"), programFile("()\rPrgm\rEndPrgm"));
+        files->openFile(path("p.9xp"));
+        window.reset();
+        window = std::make_unique<FrmMain>(fake->platform());
+        files = &installFiles(*window);
+        QCOMPARE(files->recentFiles(), QStringList{path("p.9xp")});
+        QVERIFY(files->recentMenu()->menuAction()->isEnabled());
+        QCOMPARE(files->recentMenu()->actions().size(), 1);
+    }
+
+    void aRecentFileThatIsGoneLeavesTheListWithAMessage()
+    {
+        writeAll(path("p.9xp"), programFile("()\rPrgm\rEndPrgm"));
+        writeAll(path("q.9xp"), programFile("()\rPrgm\rEndPrgm"));
+        files->openFile(path("p.9xp"));
+        files->openFile(path("q.9xp"));
+        QVERIFY(QFile::remove(path("p.9xp")));
+        files->recentMenu()->actions().last()->trigger();
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QVERIFY(fake->messages.shown[0].text.contains("no longer exists"));
+        QCOMPARE(files->recentFiles(), QStringList{path("q.9xp")});
+        QCOMPARE(fake->settings.value("files/recent").toStringList(), QStringList{path("q.9xp")});
+        QCOMPARE(files->recentMenu()->actions().size(), 1);
+    }
+
+    void convertJudgesFilesAsOpenDoes_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("picture renamed .9xp") << "pic.9xp" << kPicture << "out.txt" << "not a TI-89 or TI-92 Plus";
+        QTest::newRow("empty input") << "e.txt" << QByteArray() << "out.txt" << "This file is empty";
+        QTest::newRow("endless input") << "/dev/zero" << QByteArray() << "out.txt" << "larger than 64 MB";
+        QTest::newRow("missing input") << "none.txt" << QByteArray() << "out.txt" << "none.txt: there is no such file";
+        QTest::newRow("full disk") << "p.txt" << QByteArray("()\nPrgm\nEndPrgm\n") << "full.txt" << "the disk is full";
+        QTest::newRow("no such folder") << "p.txt" << QByteArray("()\nPrgm\nEndPrgm\n") << "no/out.txt"
+                                        << "out.txt: there is no such folder";
+        QTest::newRow("function as .9xp") << "f.txt" << QByteArray("(x)\nFunc\nEndFunc\n") << "out.9xp" << ".9xf or .89f";
+    }
+
+    void convertJudgesFilesAsOpenDoes()
+    {
+        QFETCH(QString, input);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+        const QString in = input.startsWith('/') ? input : path(input);
+        if (!contents.isEmpty() || input == "e.txt")
+            writeAll(in, contents);
+        QVERIFY(QFile::link("/dev/full", path("full.txt")));
+        writeAll(path("out.txt"), "old");
+        writeAll(path("out.9xp"), "old");
+        const ConvertRun run = convert({in, path(output)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.startsWith("qarmel convert: ") && run.errors.contains(message), qPrintable(run.errors));
+        QCOMPARE(readAll(path("out.txt")), QByteArray("old"));
+        QCOMPARE(readAll(path("out.9xp")), QByteArray("old"));
+    }
+
+    void convertWritesAFunctionAsAFunctionVariable()
+    {
+        writeAll(path("sq.txt"), "(x)\nFunc\nReturn x^2\nEndFunc\n");
+        const ConvertRun run = convert({path("sq.txt"), path("sq.89f")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errors.isEmpty());
+        const QByteArray bytes = readAll(path("sq.89f"));
+        QVERIFY(bytes.startsWith("**TI89**"));
+        QCOMPARE(bytes[0x48], '\x13');
     }
 
     void aDroppedFileOpens()

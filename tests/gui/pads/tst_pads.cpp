@@ -1,4 +1,5 @@
 #include "CatalogCard.h"
+#include "Typing.h"
 #include "MainMenu.h"
 #include "PadsFeature.h"
 #include "WindowFixture.h"
@@ -260,6 +261,21 @@ private slots:
         QCOMPARE(txt().caretPosition(), int(expected.size()));
         QCOMPARE(variable->text(), QString("x"));
         QCOMPARE(child<QLineEdit>("TxtPop")->text(), QString("red, green,"));
+    }
+
+    void popUpFieldsRefuseCharactersWithoutCode()
+    {
+        startProgram("", 0);
+        QLineEdit *variable = child<QLineEdit>("PopVar");
+        QLineEdit *choices = child<QLineEdit>("TxtPop");
+        variable->clear();
+        choices->clear();
+        typeText(variable, QString::fromUtf8("x€"));
+        typeText(choices, QString::fromUtf8("a€b,c"));
+        QCOMPARE(variable->text(), QString("x"));
+        QCOMPARE(choices->text(), QString("ab,c"));
+        QTest::mouseClick(child("LblMisc(12)"), Qt::LeftButton);
+        QVERIFY(txt().program().starts_with("PopUp \"\",{\"ab\",\"c\"},x\r\n"));
     }
 
     void declarationButtons_data()

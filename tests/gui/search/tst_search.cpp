@@ -2,6 +2,7 @@
 #include "FrmSearch.h"
 #include "MainMenu.h"
 #include "SearchFeature.h"
+#include "StatusStrip.h"
 #include "TextConversion.h"
 #include "WindowFixture.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -476,8 +478,9 @@ private slots:
         QTest::keyClick(frm().ComboFind, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(frm().ComboFind->currentText(), QString("ab"));
         QCOMPARE(txt().program(), "ab"s);
-        QCOMPARE(shown().size(), 1);
-        QVERIFY(shown()[0].text.endsWith(QString("\u4e2d")));
+        // Said in passing, in the main window's status strip: no box takes the next keys.
+        QVERIFY(shown().isEmpty());
+        QVERIFY(window->statusStrip().Notice->text().endsWith(QString("\u4e2d")));
     }
 
 };

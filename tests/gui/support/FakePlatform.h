@@ -8,7 +8,9 @@
 
 #include <QList>
 #include <QQueue>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 // Message boxes that record what was shown and answer questions from a queue (Cancel when empty).
 class FakeMessageBoxes : public MessageBoxes {
@@ -66,12 +68,15 @@ public:
     QString contents;
 };
 
-// Everything a window needs from outside, answered by the test.
+// Everything a window needs from outside, answered by the test. Settings live in a folder of
+// their own, so a test never reads or changes the user's.
 struct FakePlatform {
     FakeMessageBoxes messages;
     FakeFileDialogs files;
     FakeClipboard clipboard;
     OwnKeyboardLocks locks;
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("qarmel.conf")), QSettings::IniFormat};
 
-    Platform platform() { return Platform{&messages, &files, &clipboard, &locks}; }
+    Platform platform() { return Platform{&messages, &files, &clipboard, &locks, &settings}; }
 };

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The builders' fields and trees hold calculator text: each character is the look-alike of one
-// calculator code. These convert between what a field shows and the program bytes.
+// The one-line fields (name and folder, the builders' fields and trees, the PopUp fields) hold
+// calculator text: each character is the look-alike of one calculator code. These convert
+// between what a field shows and the program bytes.
 
 // One look-alike per code: a one-line text shows its codes 13 and 10 as characters, not a break.
 QString oneLineText(std::string_view text);

@@ -1,0 +1,7 @@
+#include "Settings.h"
+
+std::unique_ptr<QSettings> userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("qarmel"),
+                                       QStringLiteral("qarmel"));
+}
