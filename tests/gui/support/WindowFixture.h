@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErrorReporting.h"
 #include "FakePlatform.h"
 #include "FrmMain.h"
 #include "ProgramEditor.h"
@@ -11,9 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-// The title of the boxes the editor shows about the program.
-inline const QString kEditorTitle = QStringLiteral("Qarmel TI92+ Editor");
 
 // The main window with the features a suite installs, shown and active, on a fake platform; a
 // suite starts it in init() and stops it in cleanup().
