@@ -1,0 +1,50 @@
+#pragma once
+
+#include "language/Blocks.h"
+#include "language/Checker.h"
+#include "language/Statements.h"
+
+#include <optional>
+#include <vector>
+
+// Pairs block words as they come, in text order, and says what is wrong with the pairing.
+namespace qarmel {
+
+class BlockTracker {
+public:
+    // Diagnostics go to `diagnostics` when given.
+    explicit BlockTracker(std::vector<Diagnostic> *diagnostics = nullptr) : m_diagnostics(diagnostics) {}
+
+    // Gives the kind of the block the word opens, if it opens one.
+    std::optional<BlockKind> take(const StatementBlockWord &word);
+
+    // Every block still open is never closed.
+    void finish();
+
+    // The number of blocks open.
+    std::size_t depth() const { return m_open.size(); }
+
+    // A For, While or Loop is open inside the innermost Prgm or Func.
+    bool insideLoop() const;
+
+    BlockStructure takeStructure() { return std::move(m_structure); }
+
+private:
+    struct OpenBlock {
+        std::size_t index;  // in m_structure.blocks
+        bool hasElse = false;
+    };
+
+    Block &blockOf(const OpenBlock &open) { return m_structure.blocks[open.index]; }
+    void report(const Token &token, std::string message);
+    void stray(const Token &token, std::string message);
+    void middle(const StatementBlockWord &word);
+    void close(const StatementBlockWord &word);
+    void reportNeverClosed(const OpenBlock &open);
+
+    BlockStructure m_structure;
+    std::vector<OpenBlock> m_open;
+    std::vector<Diagnostic> *m_diagnostics;
+};
+
+} // namespace qarmel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "language/Blocks.h"
+
+#include <optional>
+#include <string_view>
+
+// The words that shape blocks, and the spelling used when a message names them.
+namespace qarmel {
+
+enum class BlockWordRole { Opens, Middle, Closes, Then };
+
+struct BlockWord {
+    BlockWordRole role;
+    BlockKind kind;  // for Else, If; the parser also accepts it in a Try
+    bool isElseIf = false;
+};
+
+// The block word a token's text is, in any case.
+std::optional<BlockWord> blockWordOf(std::string_view word);
+
+std::string_view openerName(BlockKind kind);
+std::string_view closerName(BlockKind kind);
+
+// Prgm and Func start a new program body: labels, parameters and loops do not reach across them.
+constexpr bool isBody(BlockKind kind)
+{
+    return kind == BlockKind::Program || kind == BlockKind::Function;
+}
+
+constexpr bool isLoop(BlockKind kind)
+{
+    return kind == BlockKind::For || kind == BlockKind::While || kind == BlockKind::Loop;
+}
+
+} // namespace qarmel

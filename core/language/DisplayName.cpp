@@ -1,0 +1,27 @@
+#include "language/DisplayName.h"
+
+#include "text/CharacterCodes.h"
+
+namespace qarmel {
+
+std::string utf8Of(std::string_view codes)
+{
+    std::string text;
+    text.reserve(codes.size());
+    for (const char c : codes) {
+        const char32_t u = glyphOf(static_cast<Code>(c));
+        if (u < 0x80) {
+            text += static_cast<char>(u);
+        } else if (u < 0x800) {
+            text += static_cast<char>(0xC0 | (u >> 6));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (u >> 12));
+            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return text;
+}
+
+} // namespace qarmel

@@ -1,0 +1,257 @@
+#include "language/Lexer.h"
+
+#include "language/CodeClasses.h"
+#include "language/CommandTable.h"
+
+#include <cstring>
+
+namespace qarmel {
+namespace {
+
+TokenKind tokenKindOf(CommandKind kind)
+{
+    switch (kind) {
+    case CommandKind::Instruction:
+    case CommandKind::BlockWord:
+        return TokenKind::Instruction;
+    case CommandKind::Function:
+        return TokenKind::Function;
+    case CommandKind::SystemVariable:
+    case CommandKind::Constant:
+        return TokenKind::SystemVariable;
+    case CommandKind::OperatorWord:
+        return TokenKind::Operator;
+    }
+    return TokenKind::Unknown;
+}
+
+// Codes that may join a name to the rest of a built-in name: mat▸list, cos´, Σx², ℯ^.
+bool joinsBuiltInName(char c)
+{
+    const Code code = static_cast<Code>(c);
+    return code == kConversionArrow || code == kInverseMark || code == kSuperscriptTwo || c == '^';
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+class LineLexer {
+public:
+    LineLexer(std::string_view line, int lineStart, std::vector<Token> &tokens)
+        : m_line(line), m_lineStart(lineStart), m_tokens(tokens)
+    {
+    }
+
+    void run()
+    {
+        while (m_p < m_line.size()) {
+            const std::size_t start = m_p;
+            const TokenKind kind = next();
+            if (kind != kSpace)
+                add(start, kind);
+        }
+    }
+
+private:
+    static constexpr TokenKind kSpace = static_cast<TokenKind>(-1);
+
+    char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
+
+    void add(std::size_t start, TokenKind kind)
+    {
+        if (m_labelFollows && kind == TokenKind::UserName)
+            kind = TokenKind::LabelName;
+        m_labelFollows = m_labelNext;
+        m_labelNext = false;
+        m_tokens.push_back({m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind});
+    }
+
+    TokenKind next()
+    {
+        const char c = m_line[m_p];
+        switch (codeClass(c)) {
+        case CodeClass::Space:
+        case CodeClass::LineBreak:
+            ++m_p;
+            return kSpace;
+        case CodeClass::Letter:
+            return word();
+        case CodeClass::Digit:
+            return number();
+        case CodeClass::Quote:
+            return string();
+        case CodeClass::Comment:
+            m_p = m_line.size();
+            return TokenKind::Comment;
+        case CodeClass::Store:
+            ++m_p;
+            return TokenKind::StoreArrow;
+        case CodeClass::Bracket:
+            ++m_p;
+            return TokenKind::Bracket;
+        case CodeClass::Comma:
+            ++m_p;
+            return TokenKind::Comma;
+        case CodeClass::Colon:
+            ++m_p;
+            return TokenKind::Colon;
+        case CodeClass::Constant:
+        case CodeClass::Operator:
+        case CodeClass::Other:
+            break;
+        }
+        if (c == '.' && codeClass(at(m_p + 1)) == CodeClass::Digit)
+            return number();
+        if (const TokenKind kind = signWord(); kind != kSpace)
+            return kind;
+        ++m_p;
+        switch (codeClass(c)) {
+        case CodeClass::Constant:
+            return TokenKind::SystemVariable;
+        case CodeClass::Operator:
+            return TokenKind::Operator;
+        default:
+            return TokenKind::Unknown;
+        }
+    }
+
+    std::size_t nameRunEnd(std::size_t from) const
+    {
+        while (from < m_line.size() && isNameCode(m_line[from]))
+            ++from;
+        return from;
+    }
+
+    const Command *builtIn(std::size_t end) const { return findCommand(m_line.substr(m_p, end - m_p)); }
+
+    TokenKind take(std::size_t end, const Command &command)
+    {
+        m_p = end;
+        const TokenKind kind = tokenKindOf(command.kind);
+        m_labelNext = command.name == "Lbl" || command.name == "Goto";
+        return kind;
+    }
+
+    // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. Gives kSpace for none.
+    TokenKind signWord()
+    {
+        if (static_cast<Code>(m_line[m_p]) == kConversionArrow) {
+            const std::size_t end = nameRunEnd(m_p + 1);
+            if (const Command *command = builtIn(end))
+                return take(end, *command);
+        }
+        for (const std::size_t end : {m_p + 2, m_p + 1}) {
+            if (end > m_line.size())
+                continue;
+            if (const Command *command = builtIn(end))
+                return take(end, *command);
+        }
+        return kSpace;
+    }
+
+    TokenKind word()
+    {
+        const std::size_t runEnd = nameRunEnd(m_p);
+        if (joinsBuiltInName(at(runEnd))) {
+            const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
+            for (const std::size_t end : {joinedEnd, runEnd + 1}) {
+                if (const Command *command = builtIn(end))
+                    return take(end, *command);
+            }
+        }
+        if (const Command *command = builtIn(runEnd))
+            return take(runEnd, *command);
+        m_p = runEnd;
+        if (at(m_p) == '\\' && codeClass(at(m_p + 1)) == CodeClass::Letter)
+            m_p = nameRunEnd(m_p + 1);
+        return TokenKind::UserName;
+    }
+
+    void digits()
+    {
+        while (codeClass(at(m_p)) == CodeClass::Digit)
+            ++m_p;
+    }
+
+    TokenKind number()
+    {
+        const char base = static_cast<char>(at(m_p + 1) | 0x20);
+        if (m_line[m_p] == '0' && (base == 'b' || base == 'h')) {
+            std::size_t end = m_p + 2;
+            while (end < m_line.size() && (base == 'b' ? (m_line[end] == '0' || m_line[end] == '1')
+                                                       : isHexDigit(m_line[end])))
+                ++end;
+            if (end > m_p + 2) {
+                m_p = end;
+                return TokenKind::Number;
+            }
+        }
+        digits();
+        if (at(m_p) == '.') {
+            ++m_p;
+            digits();
+        }
+        if (static_cast<Code>(at(m_p)) == kExponentMark) {
+            ++m_p;
+            if (at(m_p) == '-' || static_cast<Code>(at(m_p)) == kNegation)
+                ++m_p;
+            digits();
+        }
+        return TokenKind::Number;
+    }
+
+    TokenKind string()
+    {
+        const void *close = std::memchr(m_line.data() + m_p + 1, '"', m_line.size() - m_p - 1);
+        m_p = close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1
+                    : m_line.size();
+        return TokenKind::String;
+    }
+
+    std::string_view m_line;
+    int m_lineStart;
+    std::vector<Token> &m_tokens;
+    std::size_t m_p = 0;
+    bool m_labelFollows = false;  // the token being added names a label
+    bool m_labelNext = false;     // the token after the one being added names a label
+};
+
+} // namespace
+
+LineSpan lineFrom(std::string_view text, std::size_t start)
+{
+    const void *feed = std::memchr(text.data() + start, '\n', text.size() - start);
+    if (!feed)
+        return {text.size(), text.size()};
+    const std::size_t next = static_cast<std::size_t>(static_cast<const char *>(feed) - text.data()) + 1;
+    const std::size_t end = next - 1 > start && text[next - 2] == '\r' ? next - 2 : next - 1;
+    return {end, next};
+}
+
+void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens)
+{
+    LineLexer(line, lineStart, tokens).run();
+}
+
+std::vector<Token> lexLine(std::string_view line)
+{
+    std::vector<Token> tokens;
+    appendLineTokens(line, 0, tokens);
+    return tokens;
+}
+
+std::vector<Token> lexProgram(std::string_view program)
+{
+    std::vector<Token> tokens;
+    tokens.reserve(program.size() / 4);
+    for (std::size_t start = 0; start < program.size();) {
+        const LineSpan line = lineFrom(program, start);
+        appendLineTokens(program.substr(start, line.end - start), static_cast<int>(start), tokens);
+        start = line.next;
+    }
+    return tokens;
+}
+
+} // namespace qarmel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "language/Token.h"
+
+#include <string_view>
+#include <vector>
+
+// Splits program codes into tokens. Names are case-insensitive; a built-in name is recognised in
+// any case. A string or comment ends with its line.
+namespace qarmel {
+
+// The tokens of one line (the text holds no line break); positions count from the line's start.
+std::vector<Token> lexLine(std::string_view line);
+
+// Appends the tokens of one line to `tokens`, their positions counted from `lineStart`, so that a
+// caller walking a program line by line keeps program positions and reuses one vector.
+void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens);
+
+// The tokens of a whole program; positions count from the program's start.
+std::vector<Token> lexProgram(std::string_view program);
+
+// The next line of `text` from `start`: its end (before the line break) and the start of the line
+// after it (text.size() past the last line).
+struct LineSpan {
+    std::size_t end;
+    std::size_t next;
+};
+LineSpan lineFrom(std::string_view text, std::size_t start);
+
+} // namespace qarmel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "language/BlockWords.h"
+#include "language/Lexer.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// A program as statements: the tokens between line breaks and ":" separators. No statement spans
+// a line, so the program is lexed one line at a time into one reused vector.
+namespace qarmel {
+
+inline std::string_view tokenText(std::string_view program, const Token &token)
+{
+    return program.substr(static_cast<std::size_t>(token.position), static_cast<std::size_t>(token.length));
+}
+
+inline bool isBracket(std::string_view program, const Token &token, char bracket)
+{
+    return token.kind == TokenKind::Bracket && program[static_cast<std::size_t>(token.position)] == bracket;
+}
+
+// Calls visit(statement) for each statement of each line, in order; onLine(lineStart) before a
+// line's statements.
+template <typename Visit, typename OnLine>
+void forEachStatement(std::string_view program, Visit &&visit, OnLine &&onLine)
+{
+    std::vector<Token> tokens;
+    for (std::size_t start = 0; start < program.size() || start == 0;) {
+        const LineSpan line = lineFrom(program, start);
+        tokens.clear();
+        appendLineTokens(program.substr(start, line.end - start), static_cast<int>(start), tokens);
+        onLine(static_cast<int>(start));
+        std::size_t first = 0;
+        for (std::size_t i = 0; i <= tokens.size(); ++i) {
+            if (i == tokens.size() || tokens[i].kind == TokenKind::Colon) {
+                visit(std::span<const Token>(tokens.data() + first, i - first));
+                first = i + 1;
+            }
+        }
+        if (line.next >= program.size())
+            break;
+        start = line.next;
+    }
+}
+
+template <typename Visit>
+void forEachStatement(std::string_view program, Visit &&visit)
+{
+    forEachStatement(program, visit, [](int) {});
+}
+
+struct StatementBlockWord {
+    const Token *token;
+    BlockWord word;
+    bool thenFollows;  // a Then comes later in the same statement
+};
+
+// Calls visit(StatementBlockWord) for each block word of a statement, in order. An If opens a
+// block only when Then ends its statement; a one-line If is no block word.
+template <typename Visit>
+void forEachBlockWord(std::string_view program, std::span<const Token> statement, Visit &&visit)
+{
+    bool thenFollows = false;
+    for (const Token &token : statement) {
+        if (token.kind == TokenKind::Instruction) {
+            const std::optional<BlockWord> word = blockWordOf(tokenText(program, token));
+            thenFollows = thenFollows || (word && word->role == BlockWordRole::Then);
+        }
+    }
+    for (const Token &token : statement) {
+        if (token.kind != TokenKind::Instruction)
+            continue;
+        const std::optional<BlockWord> word = blockWordOf(tokenText(program, token));
+        if (!word)
+            continue;
+        if (word->role == BlockWordRole::Then)
+            thenFollows = false;
+        if (word->role == BlockWordRole::Opens && word->kind == BlockKind::If && !thenFollows)
+            continue;
+        visit(StatementBlockWord{&token, *word, thenFollows});
+    }
+}
+
+} // namespace qarmel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace qarmel {
+
+struct LineColumn {
+    int line = 1;    // from 1
+    int column = 1;  // from 1, one per calculator code
+    friend bool operator==(const LineColumn &, const LineColumn &) = default;
+};
+
+// Where a position lies, as the status strip shows it.
+LineColumn lineColumnOf(std::string_view program, int position);
+
+} // namespace qarmel

@@ -1,0 +1,176 @@
+#include "language/Checker.h"
+
+#include "builders/CustomBlock.h"
+#include "builders/DialogBlock.h"
+#include "builders/ToolbarBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace qarmel {
+namespace {
+
+const std::string sto = "\x16";
+const std::string rem = "\xA9";
+const std::string ne = "\x9D";
+const std::string le = "\x9C";
+
+std::string lines(std::initializer_list<std::string> texts)
+{
+    std::string joined;
+    for (const std::string &text : texts)
+        joined += text + "\r\n";
+    return joined;
+}
+
+std::string program(const std::string &parameters, const std::string &body)
+{
+    return "(" + parameters + ")\r\nPrgm\r\n" + body + "EndPrgm";
+}
+
+MenuTree fileAndEdit()
+{
+    MenuTree tree;
+    tree.addTitle("File");
+    tree.addItem(NodePath{0}, "Open");
+    tree.addItem(NodePath{0}, "Save");
+    tree.addTitle("Edit");
+    return tree;
+}
+
+std::string toolbarProgram()
+{
+    const ToolbarBlock toolbar = toolbarBlock(fileAndEdit(), 0);
+    return program("", toolbar.block + toolbar.labels + lines({"Disp \"done\""}));
+}
+
+std::string dialogProgram()
+{
+    DialogForm form;
+    form.title = "Graph";
+    form.rows[0] = {RowKind::Request, true, "Name", "nm"};
+    form.rows[1] = {RowKind::Text, false, "Mode", ""};
+    form.rows[2] = {RowKind::DropDown, false, "Red,Color", "col"};
+    return program("", dialogBlock(form) + customBlock(fileAndEdit()));
+}
+
+std::string describe(const std::vector<Diagnostic> &diagnostics)
+{
+    std::string text;
+    for (const Diagnostic &d : diagnostics)
+        text += std::to_string(d.position) + "+" + std::to_string(d.length) + " " + d.message + "\n";
+    return text;
+}
+
+TEST(Checker, ValidProgramsGetNoDiagnostic)
+{
+    const struct {
+        const char *name;
+        std::string program;
+    } cases[] = {
+        {"new program template", "()\r\nprgm\r\n\r\nendprgm"},
+        {"menu with labels",
+         program("", lines({"Lbl top", "ClrIO", "Disp \"1 Play\",\"2 Quit\"", "0" + sto + "k",
+                            "While k=0", "  getKey()" + sto + "k", "EndWhile",
+                            "If k=50:Goto done", "If k" + ne + "49 Then", "  Goto top", "EndIf",
+                            "Lbl done", "Pause \"Bye\""}))},
+        {"loops with Cycle and Exit",
+         program("n", lines({"Local i,s", "0" + sto + "s", "For i,1,n,2", "  If mod(i,3)=0:Cycle",
+                             "  s+i" + sto + "s", "  If s>100 Then", "    Exit", "  EndIf", "EndFor",
+                             "Loop", "  s-1" + sto + "s", "  If s" + le + "0", "    Exit", "EndLoop",
+                             "Disp string(s)&\" total\"" + rem + " shows (s"}))},
+        {"If, ElseIf, Else on one line and on many",
+         program("x", lines({"If x<0 Then:Disp \"neg\":ElseIf x=0 Then:Disp \"zero\":Else:Disp \"pos\":EndIf",
+                             "If x>1 Then", "Disp 1", "ElseIf x>2 Then", "Disp 2", "Else", "Disp 3", "EndIf"}))},
+        {"toolbar made by the builder", toolbarProgram()},
+        {"dialog and custom made by the builders", dialogProgram()},
+        {"PopUp and Request",
+         program("", lines({"PopUp {\"Red\",\"Green\"},c", "Request \"Size\",s", "Input \"x?\",x",
+                            "InputStr \"Name\",n", "Prompt a,b", "Output 10,20,\"hi\"", "Text \"done\""}))},
+        {"Try with Else",
+         program("", lines({"Try", "  1/0" + sto + "x", "Else", "  Disp \"error\",errornum", "  ClrErr",
+                            "EndTry"}))},
+        {"nested functions with their own labels and parameters",
+         program("a,b", lines({"Local f,g", "Define f(x)=Func", "  Local y", "  x^2" + sto + "y",
+                               "  Return y", "EndFunc", "Define g(x,y)=Prgm", "  Lbl top", "  Disp x+y",
+                               "  If x>y:Goto top", "EndPrgm", "Lbl top", "g(f(a),b)", "Goto top"}))},
+        {"function file", "(x)\r\nFunc\r\nwhen(x<0,-x,x)\r\nEndFunc"},
+        {"strings, comments, folders, lists and matrices",
+         program("", lines({rem + " If without EndIf (in a comment", "\"If (\"" + sto + "main\\s",
+                            "{1,2,3}" + sto + "l:[[1,2][3,4]]" + sto + "m", "Disp m[1,2],l[3],dim(l)",
+                            "setMode(\"Graph\",\"FUNCTION\")" + sto + "old", "0h1F+0b101" + sto + "v",
+                            "\xA8(2)*\x8C" + sto + "r", "cos\xB4(0.5)" + sto + "t", "mid(\"abc\",2)" + sto + "u"}))},
+        {"names of 8 characters", program("", lines({"1" + sto + "abcdefgh", "Lbl abcdefgh", "Goto abcdefgh"}))},
+        {"no Prgm at all", "Disp 1:Disp 2"},
+        {"empty", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), "") << c.name;
+}
+
+TEST(Checker, BrokenProgramsGetExactlyTheirDiagnostics)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string diagnostics;
+    } cases[] = {
+        {"If never closed", "Prgm\r\nIf x Then\r\nDisp 1\r\nEndPrgm",
+         "6+2 If is never closed: EndIf is missing.\n"},
+        {"program never closed", "Prgm\r\nDisp 1", "0+4 Prgm is never closed: EndPrgm is missing.\n"},
+        {"closer without opener", "Disp 1\r\nEndFor", "8+6 EndFor has no For to close.\n"},
+        {"closer of the wrong kind", "While x\r\nEndFor",
+         "9+6 EndFor cannot close the While open here; that needs EndWhile.\n"},
+        {"inner block skipped by its outer closer", "For i,1,2\r\nWhile x\r\nEndFor",
+         "11+5 While is never closed: EndWhile is missing.\n"},
+        {"Else outside an If", "Prgm\r\nElse\r\nEndPrgm",
+         "6+4 Else cannot stand directly inside Prgm; it belongs to an If ... Then or a Try.\n"},
+        {"ElseIf at the top", "ElseIf x Then", "0+6 ElseIf must be inside an If ... Then block.\n"},
+        {"ElseIf in a Try", "Try\r\nElseIf x Then\r\nEndTry",
+         "5+6 ElseIf cannot stand directly inside Try; it belongs to an If ... Then.\n"},
+        {"second Else", "If x Then\r\nElse\r\nElse\r\nEndIf", "17+4 Else cannot follow the Else of its If.\n"},
+        {"ElseIf without Then", "If x Then\r\nElseIf y\r\nEndIf", "11+6 ElseIf needs Then at the end of its line.\n"},
+        {"Then without If", "Disp 1 Then", "7+4 Then belongs at the end of an If or ElseIf line.\n"},
+        {"Exit outside a loop", "Prgm\r\nExit\r\nEndPrgm", "6+4 Exit must be inside a For, While or Loop.\n"},
+        {"Cycle in a function inside a loop", "Loop\r\nDefine f()=Func\r\nCycle\r\nEndFunc\r\nEndLoop",
+         "23+5 Cycle must be inside a For, While or Loop.\n"},
+        {"bracket never closed", "Disp (1+2", "5+1 This ( is not closed in its statement.\n"},
+        {"closing bracket alone", "Disp 1)", "6+1 This ) has no opening bracket before it.\n"},
+        {"brackets of different kinds", "Disp {1,2)", "9+1 This ) does not match the { before it.\n"},
+        {"a statement ends the brackets", "Disp (1:Disp 2)",
+         "5+1 This ( is not closed in its statement.\n14+1 This ) has no opening bracket before it.\n"},
+        {"string not closed", "Disp \"abc\r\nDisp 1", "5+4 This string is not closed on its line.\n"},
+        {"Goto without Lbl", "Prgm\r\nGoto end\r\nEndPrgm", "11+3 Goto end has no Lbl end to go to.\n"},
+        {"label of another body", "Prgm\r\nLbl a\r\nDefine f()=Prgm\r\nGoto a\r\nEndPrgm\r\nEndPrgm",
+         "35+1 Goto a has no Lbl a to go to.\n"},
+        {"label twice, in any case", "Lbl a\r\nlbl A", "11+1 The label A is defined twice.\n"},
+        {"name too long", "1" + sto + "abcdefghi", "2+9 The name abcdefghi is longer than 8 characters.\n"},
+        {"folder name too long", "main\\abcdefghi", "0+14 The name main\\abcdefghi is longer than 8 characters.\n"},
+        {"Local naming a parameter", "(a,b)\r\nPrgm\r\nLocal c,B\r\nEndPrgm",
+         "21+1 B is a parameter of the program, so Local cannot name it.\n"},
+        {"Local naming a parameter of a Define", "Define f(x)=Func\r\nLocal x\r\nEndFunc",
+         "24+1 x is a parameter of the program, so Local cannot name it.\n"},
+        {"function argument count", "sin(1,2)" + sto + "x", "0+3 sin takes 1 argument, not 2.\n"},
+        {"function without arguments given one", "getKey(1)", "0+6 getKey takes no arguments, not 1.\n"},
+        {"function range", "mid(\"a\")", "0+3 mid takes 2 to 3 arguments, not 1.\n"},
+        {"instruction argument count", "Output 1,2", "0+6 Output takes 3 arguments, not 2.\n"},
+        {"instruction with at least one", "Local", "0+5 Local takes at least 1 argument, not 0.\n"},
+        {"For needs its range", "For i,1\r\nEndFor", "0+3 For takes 3 to 4 arguments, not 2.\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
+}
+
+TEST(Checker, ArgumentCountsAreWarningsAndTheRestErrors)
+{
+    const std::vector<Diagnostic> diagnostics = check("sin(1,2)\r\nEndIf");
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(diagnostics[0].severity, Severity::Warning);
+    EXPECT_EQ(diagnostics[1].severity, Severity::Error);
+}
+
+} // namespace
+} // namespace qarmel

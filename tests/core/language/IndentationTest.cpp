@@ -1,0 +1,64 @@
+#include "language/Indentation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qarmel {
+namespace {
+
+TEST(Indentation, WhatALineDoesToTheLevel)
+{
+    const struct {
+        const char *line;
+        LineIndent indent;
+    } cases[] = {
+        {"For i,1,3", {0, 1}},
+        {"  EndFor", {1, 0}},
+        {"Else", {1, 1}},
+        {"ElseIf x Then", {1, 1}},
+        {"If x Then", {0, 1}},
+        {"If x:Disp 1", {0, 0}},
+        {"If x Then:Disp 1:Else:Disp 2:EndIf", {0, 0}},
+        {"EndIf:EndFor", {2, 0}},
+        {"EndWhile:While x", {1, 1}},
+        {"Define f(x)=Func", {0, 1}},
+        {"Disp \"EndIf\" \xA9 For", {0, 0}},
+        {"", {0, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lineIndent(c.line), c.indent) << c.line;
+}
+
+TEST(Indentation, FormatIndentsByBlocks)
+{
+    const std::string messy = "()\r\n   Prgm\r\nFor i,1,3\r\n      If i=2 Then\r\nDisp i\r\n  Else\r\n"
+                              "Disp 0\r\nEndIf\r\n\r\n      EndFor\r\nEndPrgm";
+    const std::string tidy = "()\r\nPrgm\r\n  For i,1,3\r\n    If i=2 Then\r\n      Disp i\r\n    Else\r\n"
+                             "      Disp 0\r\n    EndIf\r\n\r\n  EndFor\r\nEndPrgm";
+    EXPECT_EQ(formatProgram(messy), tidy);
+    EXPECT_EQ(formatProgram(tidy), tidy);
+    EXPECT_EQ(formatProgram("EndIf\r\n  x\r\n"), "EndIf\r\nx\r\n");
+}
+
+TEST(Indentation, ACloserTakesItsOpenersIndentation)
+{
+    const std::string program = "Prgm\r\n  For i,1,3\r\n    If i Then\r\n      Disp i\r\n"
+                                "EndIf\r\nDisp 1\r\nEndFor\r\n";
+    const struct {
+        const char *line;
+        std::optional<int> indentation;
+    } cases[] = {
+        {"EndIf", 4},
+        {"Disp 1", std::nullopt},
+        {"EndFor", 2},
+    };
+    for (const auto &c : cases) {
+        const std::size_t at = program.find(std::string("\n") + c.line) + 1;
+        EXPECT_EQ(closerIndentation(program, static_cast<int>(at)), c.indentation) << c.line;
+    }
+    EXPECT_EQ(closerIndentation("Disp 1\r\nEndIf", 8), std::nullopt);
+}
+
+} // namespace
+} // namespace qarmel

@@ -1,0 +1,82 @@
+#include "language/Lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qarmel {
+namespace {
+
+using K = TokenKind;
+using Words = std::vector<std::pair<std::string, TokenKind>>;
+
+// Each token as its text and kind, so a table reads like the line it describes.
+Words wordsOf(const std::string &line)
+{
+    Words words;
+    for (const Token &token : lexLine(line))
+        words.emplace_back(line.substr(token.position, token.length), token.kind);
+    return words;
+}
+
+TEST(Lexer, LinesGiveTheirTokens)
+{
+    const struct {
+        const char *name;
+        std::string line;
+        Words words;
+    } cases[] = {
+        {"store arrow and numbers", "3.5\x16x", {{"3.5", K::Number}, {"\x16", K::StoreArrow}, {"x", K::UserName}}},
+        {"built-ins in any case", "disp getkey()",
+         {{"disp", K::Instruction}, {"getkey", K::Function}, {"(", K::Bracket}, {")", K::Bracket}}},
+        {"system variable and constants", "xmin+\x8C*true",
+         {{"xmin", K::SystemVariable}, {"+", K::Operator}, {"\x8C", K::SystemVariable}, {"*", K::Operator},
+          {"true", K::SystemVariable}}},
+        {"a longer name is not the built-in inside it", "xminy", {{"xminy", K::UserName}}},
+        {"string with a comment mark and a colon", "Disp \"a\xA9:b\",c",
+         {{"Disp", K::Instruction}, {"\"a\xA9:b\"", K::String}, {",", K::Comma}, {"c", K::UserName}}},
+        {"string ends with the line", "Disp \"open", {{"Disp", K::Instruction}, {"\"open", K::String}}},
+        {"comment to the end", "x:\xA9 If \"", {{"x", K::UserName}, {":", K::Colon}, {"\xA9 If \"", K::Comment}}},
+        {"labels", "Lbl top:Goto top",
+         {{"Lbl", K::Instruction}, {"top", K::LabelName}, {":", K::Colon}, {"Goto", K::Instruction},
+          {"top", K::LabelName}}},
+        {"exponent and negative exponent", "1.5\x95\xAD" "3 2\x95" "4",
+         {{"1.5\x95\xAD" "3", K::Number}, {"2\x95" "4", K::Number}}},
+        {"binary and hexadecimal", "0b101+0hFF+0bz",
+         {{"0b101", K::Number}, {"+", K::Operator}, {"0hFF", K::Number}, {"+", K::Operator}, {"0", K::Number},
+          {"bz", K::UserName}}},
+        {"comparison codes", "a\x9D" "b\x9C" "c\x9E" "d",
+         {{"a", K::UserName}, {"\x9D", K::Operator}, {"b", K::UserName}, {"\x9C", K::Operator},
+          {"c", K::UserName}, {"\x9E", K::Operator}, {"d", K::UserName}}},
+        {"Greek names and folder", "\x88" "1+main\\x_2",
+         {{"\x88" "1", K::UserName}, {"+", K::Operator}, {"main\\x_2", K::UserName}}},
+        {"built-ins joined by signs", "cos\xB4(mat\x12list(\x8Ex\xB2))",
+         {{"cos\xB4", K::Function}, {"(", K::Bracket}, {"mat\x12list", K::Function}, {"(", K::Bracket},
+          {"\x8Ex\xB2", K::SystemVariable}, {")", K::Bracket}, {")", K::Bracket}}},
+        {"postfix conversion and square root", "\xA8(x)\x12" "Dec",
+         {{"\xA8", K::Function}, {"(", K::Bracket}, {"x", K::UserName}, {")", K::Bracket}, {"\x12" "Dec", K::Operator}}},
+        {"operator words", "a and not b",
+         {{"a", K::UserName}, {"and", K::Operator}, {"not", K::Operator}, {"b", K::UserName}}},
+        {"brackets, commas, unknown codes", "{1,[2]}?",
+         {{"{", K::Bracket}, {"1", K::Number}, {",", K::Comma}, {"[", K::Bracket}, {"2", K::Number},
+          {"]", K::Bracket}, {"}", K::Bracket}, {"?", K::Unknown}}},
+        {"block words", "If x Then:EndIf",
+         {{"If", K::Instruction}, {"x", K::UserName}, {"Then", K::Instruction}, {":", K::Colon},
+          {"EndIf", K::Instruction}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(wordsOf(c.line), c.words) << c.name;
+}
+
+TEST(Lexer, ProgramPositionsCountLineBreaksAsTwo)
+{
+    const std::vector<Token> tokens = lexProgram("Disp \"a\r\nx\xA9 c\r\n\r\ny");
+    const std::vector<Token> expected = {
+        {0, 4, K::Instruction}, {5, 2, K::String}, {9, 1, K::UserName}, {10, 3, K::Comment}, {17, 1, K::UserName}};
+    EXPECT_EQ(tokens, expected);
+}
+
+} // namespace
+} // namespace qarmel
