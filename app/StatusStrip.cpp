@@ -14,6 +14,7 @@ StatusStrip::StatusStrip(QWidget *parent)
       Insert(new LockIndicator(tr("Insert"), tr("The INSERT MODE  is OFF"), this)),
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
+      CaretPosition(new QLabel(this)),
       TxtChar(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("StatusStrip"));
@@ -26,6 +27,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     TxtChar->setAlignment(Qt::AlignRight);
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
+    CaretPosition->setAccessibleName(tr("Caret line and column"));
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);
@@ -40,7 +42,8 @@ StatusStrip::StatusStrip(QWidget *parent)
     grid->addWidget(Bar, 0, 4, 1, 2);
     grid->addWidget(new QLabel(tr("NUM LOCK"), this), 1, 0);
     grid->addWidget(Num, 1, 1);
-    grid->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this), 1, 2, 1, 3, Qt::AlignRight);
+    grid->addWidget(CaretPosition, 1, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this), 1, 4, Qt::AlignRight);
     grid->addWidget(TxtChar, 1, 5);
     grid->setColumnStretch(4, 1);
 }

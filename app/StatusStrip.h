@@ -3,10 +3,12 @@
 #include <QFrame>
 
 class LockIndicator;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 
-// Below the editor: the three lock-key lights, the progress bar and the character counter.
+// Below the editor: the three lock-key lights, the progress bar, the caret's line and column and
+// the character counter.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -17,5 +19,6 @@ public:
     LockIndicator *Insert;
     LockIndicator *Num;
     QProgressBar *Bar;
+    QLabel *CaretPosition;
     QLineEdit *TxtChar;
 };
