@@ -1,3 +1,4 @@
+#include "CheckCommand.h"
 #include "Clipboard.h"
 #include "ConvertCommand.h"
 #include "Features.h"
@@ -68,6 +69,8 @@ int main(int argc, char **argv)
     const QStringList arguments = argumentsOf(argc, argv);
     if (arguments.value(1) == QLatin1String("convert"))
         return runConvert(arguments);
+    if (arguments.value(1) == QLatin1String("check"))
+        return runCheck(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -75,7 +78,11 @@ int main(int argc, char **argv)
         "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
         "  converts a program without opening a window: IN is read by its content (calculator\n"
         "  program file, Graph Link text or plain text), OUT is written by its extension\n"
-        "  (.txt Graph Link text, .9xp TI-92 Plus program, .89p TI-89 program)."));
+        "  (.txt Graph Link text, .9xp TI-92 Plus program, .89p TI-89 program).\n\n"
+        "qarmel check FILE...\n"
+        "  checks programs without opening a window and prints each mistake found as\n"
+        "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"
+        "  error, 2 when a file cannot be read, 0 otherwise."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."), QStringLiteral("[FILE]"));

@@ -65,7 +65,7 @@ void BM_OneEndlessLineScan(benchmark::State &state)
     scanAgainstPlainPass(state, oneEndlessLine(static_cast<std::size_t>(state.range(0))));
 }
 
-BENCHMARK(BM_ProgramScan)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramScan)->Arg(64 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneEndlessLineScan)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

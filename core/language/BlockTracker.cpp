@@ -7,9 +7,11 @@ std::optional<BlockKind> BlockTracker::take(const StatementBlockWord &word)
     const Token &token = *word.token;
     switch (word.word.role) {
     case BlockWordRole::Opens:
-        m_open.push_back({m_structure.blocks.size()});
-        m_structure.blocks.push_back({word.word.kind, {{token.position, token.length}}, false,
-                                      static_cast<int>(m_open.size() - 1)});
+        if (m_keepsStructure)
+            m_structure.blocks.push_back({word.word.kind, {{token.position, token.length}}, false,
+                                          static_cast<int>(m_open.size())});
+        m_open.push_back({word.word.kind, {token.position, token.length},
+                          m_keepsStructure ? m_structure.blocks.size() - 1 : 0});
         return word.word.kind;
     case BlockWordRole::Middle:
         middle(word);
@@ -33,13 +35,19 @@ void BlockTracker::finish()
 bool BlockTracker::insideLoop() const
 {
     for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
-        const BlockKind kind = m_structure.blocks[open->index].kind;
+        const BlockKind kind = open->kind;
         if (isLoop(kind))
             return true;
         if (isBody(kind))
             return false;
     }
     return false;
+}
+
+void BlockTracker::addWord(const OpenBlock &open, const Token &token)
+{
+    if (m_keepsStructure)
+        m_structure.blocks[open.index].words.push_back({token.position, token.length});
 }
 
 void BlockTracker::report(const Token &token, std::string message)
@@ -65,21 +73,20 @@ void BlockTracker::middle(const StatementBlockWord &word)
         return;
     }
     OpenBlock &open = m_open.back();
-    Block &block = blockOf(open);
-    const bool fits = block.kind == BlockKind::If || (!isElseIf && block.kind == BlockKind::Try);
+    const bool fits = open.kind == BlockKind::If || (!isElseIf && open.kind == BlockKind::Try);
     if (!fits) {
-        stray(token, std::string(name) + " cannot stand directly inside " + std::string(openerName(block.kind))
+        stray(token, std::string(name) + " cannot stand directly inside " + std::string(openerName(open.kind))
                          + "; it belongs to an If ... Then" + (isElseIf ? "." : " or a Try."));
         return;
     }
     if (open.hasElse) {
-        stray(token, std::string(name) + " cannot follow the Else of its " + std::string(openerName(block.kind)) + ".");
+        stray(token, std::string(name) + " cannot follow the Else of its " + std::string(openerName(open.kind)) + ".");
         return;
     }
     if (isElseIf && !word.thenFollows)
         report(token, "ElseIf needs Then at the end of its line.");
     open.hasElse = !isElseIf;
-    block.words.push_back({token.position, token.length});
+    addWord(open, token);
 }
 
 void BlockTracker::close(const StatementBlockWord &word)
@@ -89,7 +96,7 @@ void BlockTracker::close(const StatementBlockWord &word)
     // The nearest open block of this kind within the innermost Prgm or Func.
     std::size_t match = m_open.size();
     for (std::size_t i = m_open.size(); i-- > 0;) {
-        const BlockKind openKind = m_structure.blocks[m_open[i].index].kind;
+        const BlockKind openKind = m_open[i].kind;
         if (openKind == kind) {
             match = i;
             break;
@@ -98,31 +105,29 @@ void BlockTracker::close(const StatementBlockWord &word)
             break;
     }
     if (match == m_open.size()) {
-        if (m_open.empty() || isBody(blockOf(m_open.back()).kind)) {
+        if (m_open.empty() || isBody(m_open.back().kind)) {
             stray(token, std::string(closerName(kind)) + " has no " + std::string(openerName(kind)) + " to close.");
             return;
         }
-        const BlockKind openKind = blockOf(m_open.back()).kind;
+        const BlockKind openKind = m_open.back().kind;
         report(token, std::string(closerName(kind)) + " cannot close the " + std::string(openerName(openKind))
                           + " open here; that needs " + std::string(closerName(openKind)) + ".");
         match = m_open.size() - 1;
     }
     for (std::size_t i = match + 1; i < m_open.size(); ++i)
         reportNeverClosed(m_open[i]);
-    Block &block = blockOf(m_open[match]);
-    block.words.push_back({token.position, token.length});
-    block.closed = true;
+    addWord(m_open[match], token);
+    if (m_keepsStructure)
+        m_structure.blocks[m_open[match].index].closed = true;
     m_open.resize(match);
 }
 
 void BlockTracker::reportNeverClosed(const OpenBlock &open)
 {
-    const Block &block = m_structure.blocks[open.index];
-    const WordSpan &opener = block.words.front();
     if (m_diagnostics)
-        m_diagnostics->push_back({opener.position, opener.length, Severity::Error,
-                                  std::string(openerName(block.kind)) + " is never closed: "
-                                      + std::string(closerName(block.kind)) + " is missing."});
+        m_diagnostics->push_back({open.opener.position, open.opener.length, Severity::Error,
+                                  std::string(openerName(open.kind)) + " is never closed: "
+                                      + std::string(closerName(open.kind)) + " is missing."});
 }
 
 } // namespace qarmel

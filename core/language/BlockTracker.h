@@ -12,8 +12,11 @@ namespace qarmel {
 
 class BlockTracker {
 public:
-    // Diagnostics go to `diagnostics` when given.
-    explicit BlockTracker(std::vector<Diagnostic> *diagnostics = nullptr) : m_diagnostics(diagnostics) {}
+    // Diagnostics go to `diagnostics` when given; the structure is kept only when asked for.
+    explicit BlockTracker(std::vector<Diagnostic> *diagnostics = nullptr, bool keepsStructure = true)
+        : m_diagnostics(diagnostics), m_keepsStructure(keepsStructure)
+    {
+    }
 
     // Gives the kind of the block the word opens, if it opens one.
     std::optional<BlockKind> take(const StatementBlockWord &word);
@@ -31,11 +34,13 @@ public:
 
 private:
     struct OpenBlock {
-        std::size_t index;  // in m_structure.blocks
+        BlockKind kind;
+        WordSpan opener;
+        std::size_t index;  // in m_structure.blocks, when kept
         bool hasElse = false;
     };
 
-    Block &blockOf(const OpenBlock &open) { return m_structure.blocks[open.index]; }
+    void addWord(const OpenBlock &open, const Token &token);
     void report(const Token &token, std::string message);
     void stray(const Token &token, std::string message);
     void middle(const StatementBlockWord &word);
@@ -45,6 +50,7 @@ private:
     BlockStructure m_structure;
     std::vector<OpenBlock> m_open;
     std::vector<Diagnostic> *m_diagnostics;
+    bool m_keepsStructure;
 };
 
 } // namespace qarmel

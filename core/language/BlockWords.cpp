@@ -1,9 +1,11 @@
 #include "language/BlockWords.h"
 
+#include "language/CommandTable.h"
 #include "language/WordKey.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace qarmel {
 namespace {
@@ -62,6 +64,18 @@ std::optional<BlockWord> blockWordOf(std::string_view word)
             return keyed.word;
     }
     return std::nullopt;
+}
+
+const BlockWord *blockWordOfCommand(int command)
+{
+    static const std::vector<std::optional<BlockWord>> byCommand = [] {
+        std::vector<std::optional<BlockWord>> words;
+        for (const Command &command : commands())
+            words.push_back(blockWordOf(command.name));
+        return words;
+    }();
+    const std::optional<BlockWord> &word = byCommand[static_cast<std::size_t>(command)];
+    return word ? &*word : nullptr;
 }
 
 std::string_view openerName(BlockKind kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language/Blocks.h"
+#include "language/Token.h"
 
 #include <optional>
 #include <string_view>
@@ -18,6 +19,18 @@ struct BlockWord {
 
 // The block word a token's text is, in any case.
 std::optional<BlockWord> blockWordOf(std::string_view word);
+
+// The block word of the command at that index in commands(), or null.
+const BlockWord *blockWordOfCommand(int command);
+
+// The block word a lexed token is, found by its command, or null. (A pointer, not an optional:
+// the lexer's callers ask this for every token.)
+inline const BlockWord *blockWordOf(const Token &token)
+{
+    if (token.command < 0 || token.kind != TokenKind::Instruction)
+        return nullptr;
+    return blockWordOfCommand(token.command);
+}
 
 std::string_view openerName(BlockKind kind);
 std::string_view closerName(BlockKind kind);

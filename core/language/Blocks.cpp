@@ -46,7 +46,7 @@ BlockStructure parseBlocks(std::string_view program)
 {
     BlockTracker tracker;
     forEachStatement(program, [&](std::span<const Token> statement) {
-        forEachBlockWord(program, statement, [&](const StatementBlockWord &word) { tracker.take(word); });
+        forEachBlockWord(statement, [&](const StatementBlockWord &word) { tracker.take(word); });
     });
     tracker.finish();
     return tracker.takeStructure();

@@ -23,9 +23,32 @@ std::string folded(std::string_view name)
     return text;
 }
 
-bool isWord(std::string_view program, const Token &token, std::string_view word)
+// The instructions the checker looks for, by their index in the command table.
+struct Instructions {
+    int ifWord = commandIndexOf("If");
+    int elseIf = commandIndexOf("ElseIf");
+    int then = commandIndexOf("Then");
+    int cycle = commandIndexOf("Cycle");
+    int exit = commandIndexOf("Exit");
+    int local = commandIndexOf("Local");
+    int gotoWord = commandIndexOf("Goto");
+    int define = commandIndexOf("Define");
+};
+
+const Instructions &instructions()
 {
-    return token.kind == TokenKind::Instruction && wordKey(tokenText(program, token)) == wordKey(word);
+    static const Instructions words;
+    return words;
+}
+
+const Command *commandOf(const Token &token)
+{
+    return token.command < 0 ? nullptr : &commands()[static_cast<std::size_t>(token.command)];
+}
+
+bool isWord(const Token &token, int command)
+{
+    return token.kind == TokenKind::Instruction && token.command == command;
 }
 
 std::string argumentRange(const Command &command)
@@ -50,7 +73,7 @@ struct Body {
 
 class ProgramChecker {
 public:
-    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics) {}
+    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics, false) {}
 
     std::vector<Diagnostic> run()
     {
@@ -97,12 +120,12 @@ private:
         bool ifOrElseIfSeen = false;
         for (const Token &token : statement) {
             words(token);
-            if (isWord(m_program, token, "If") || isWord(m_program, token, "ElseIf"))
+            if (isWord(token, m_words.ifWord) || isWord(token, m_words.elseIf))
                 ifOrElseIfSeen = true;
-            else if (isWord(m_program, token, "Then") && !ifOrElseIfSeen)
+            else if (isWord(token, m_words.then) && !ifOrElseIfSeen)
                 error(token, "Then belongs at the end of an If or ElseIf line.");
         }
-        forEachBlockWord(m_program, statement, [&](const StatementBlockWord &word) {
+        forEachBlockWord(statement, [&](const StatementBlockWord &word) {
             const std::optional<BlockKind> opened = m_blocks.take(word);
             while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
                 closeBody();
@@ -112,11 +135,11 @@ private:
         if (statement.empty())
             return;
         const Token &first = statement.front();
-        if (isWord(m_program, first, "Cycle") || isWord(m_program, first, "Exit")) {
+        if (isWord(first, m_words.cycle) || isWord(first, m_words.exit)) {
             if (!m_blocks.insideLoop())
                 error(first, std::string(text(first)) + " must be inside a For, While or Loop.");
         }
-        if (isWord(m_program, first, "Local"))
+        if (isWord(first, m_words.local))
             localNames(statement);
         labels(statement);
         if (balanced)
@@ -126,7 +149,7 @@ private:
     void openBody(std::span<const Token> statement)
     {
         Body body{m_blocks.depth(), {}, {}, {}};
-        if (!statement.empty() && isWord(m_program, statement.front(), "Define"))
+        if (!statement.empty() && isWord(statement.front(), m_words.define))
             body.parameters = parametersIn(statement, 1);
         else if (!m_programParametersUsed)
             body.parameters = m_programParameters;
@@ -164,7 +187,8 @@ private:
     // Reports brackets that do not pair within the statement; tells whether all pair.
     bool bracketsBalance(std::span<const Token> statement)
     {
-        std::vector<const Token *> open;
+        std::vector<const Token *> &open = m_openBrackets;
+        open.clear();
         bool balanced = true;
         for (const Token &token : statement) {
             if (token.kind != TokenKind::Bracket)
@@ -195,7 +219,7 @@ private:
         const Body &body = m_bodies.back();
         for (const Token &token : statement.subspan(1)) {
             if (token.kind == TokenKind::UserName && body.parameters.contains(folded(text(token))))
-                error(token, utf8Of(text(token)) + " is a parameter of the program, so Local cannot name it.");
+                error(token, utf8Of(text(token)) + " is a parameter, so Local cannot name it.");
         }
     }
 
@@ -206,7 +230,7 @@ private:
             if (name.kind != TokenKind::LabelName)
                 continue;
             Body &body = m_bodies.back();
-            if (isWord(m_program, statement[i], "Goto")) {
+            if (isWord(statement[i], m_words.gotoWord)) {
                 body.jumps.push_back(name);
             } else if (!body.labels.emplace(folded(text(name)), name.position).second) {
                 error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
@@ -264,27 +288,29 @@ private:
         for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
             if (statement[i].kind != TokenKind::Function || !isBracket(m_program, statement[i + 1], '('))
                 continue;
-            if (const Command *command = findCommand(text(statement[i])))
+            if (const Command *command = commandOf(statement[i]))
                 checkCount(statement[i], *command, argumentCount(statement, i + 2, closingBracket(statement, i + 1)));
         }
         const Token &first = statement.front();
-        if (first.kind != TokenKind::Instruction || isWord(m_program, first, "Define"))
+        if (first.kind != TokenKind::Instruction || isWord(first, m_words.define))
             return;
-        const Command *command = findCommand(text(first));
+        const Command *command = commandOf(first);
         // Block words without arguments (Else, EndIf, …) are not checked: what follows them on
         // their statement is not theirs.
-        if (!command || (blockWordOf(text(first)) && command->minArguments == 0))
+        if (!command || (blockWordOf(first) && command->minArguments == 0))
             return;
         std::size_t end = 1;
-        while (end < statement.size() && !isWord(m_program, statement[end], "Then"))
+        while (end < statement.size() && !isWord(statement[end], m_words.then))
             ++end;
         checkCount(first, *command, argumentCount(statement, 1, end));
     }
 
     std::string_view m_program;
+    const Instructions &m_words = instructions();
     std::vector<Diagnostic> m_diagnostics;
     BlockTracker m_blocks;
     std::vector<Body> m_bodies;
+    std::vector<const Token *> m_openBrackets;
     std::unordered_set<std::string> m_programParameters;
     bool m_programParametersUsed = false;
 };

@@ -27,13 +27,13 @@ public:
         }
     }
 
-    const Command *find(std::uint64_t key) const
+    int find(std::uint64_t key) const
     {
         for (std::size_t slot = slotOf(key); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlotCount) {
             if (m_keys[slot] == key)
-                return &kCommands[m_slots[slot]];
+                return m_slots[slot];
         }
-        return nullptr;
+        return -1;
     }
 
 private:
@@ -62,10 +62,21 @@ std::span<const Command> commands()
     return kCommands;
 }
 
-const Command *findCommand(std::string_view name)
+int commandIndexOfKey(std::uint64_t key)
+{
+    return commandIndex().find(key);
+}
+
+int commandIndexOf(std::string_view name)
 {
     const std::optional<std::uint64_t> key = wordKey(name);
-    return key ? commandIndex().find(*key) : nullptr;
+    return key ? commandIndex().find(*key) : -1;
+}
+
+const Command *findCommand(std::string_view name)
+{
+    const int index = commandIndexOf(name);
+    return index < 0 ? nullptr : &kCommands[index];
 }
 
 } // namespace qarmel

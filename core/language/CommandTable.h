@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,5 +27,11 @@ std::span<const Command> commands();
 
 // The command of that name in any case of its Latin letters.
 const Command *findCommand(std::string_view name);
+
+// Its index in commands(), or -1.
+int commandIndexOf(std::string_view name);
+
+// The same by the name's wordKey (see WordKey.h).
+int commandIndexOfKey(std::uint64_t key);
 
 } // namespace qarmel

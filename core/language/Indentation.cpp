@@ -24,7 +24,7 @@ bool startsWithCloser(std::string_view line)
     const std::vector<Token> tokens = lexLine(line);
     if (tokens.empty() || tokens.front().kind != TokenKind::Instruction)
         return false;
-    const std::optional<BlockWord> word = blockWordOf(tokenText(line, tokens.front()));
+    const BlockWord *word = blockWordOf(tokens.front());
     return word && (word->role == BlockWordRole::Closes || word->role == BlockWordRole::Middle);
 }
 
@@ -34,7 +34,7 @@ LineIndent lineIndent(std::string_view line)
 {
     LineIndent indent;
     forEachStatement(line, [&](std::span<const Token> statement) {
-        forEachBlockWord(line, statement, [&](const StatementBlockWord &word) {
+        forEachBlockWord(statement, [&](const StatementBlockWord &word) {
             switch (word.word.role) {
             case BlockWordRole::Opens:
                 ++indent.opensAfter;

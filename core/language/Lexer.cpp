@@ -2,7 +2,9 @@
 
 #include "language/CodeClasses.h"
 #include "language/CommandTable.h"
+#include "language/WordKey.h"
 
+#include <array>
 #include <cstring>
 
 namespace qarmel {
@@ -37,21 +39,44 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// The codes other than letters that start a built-in name.
+bool startsSignWord(char c)
+{
+    static const std::array<bool, kCodeCount> starts = [] {
+        std::array<bool, kCodeCount> codes{};
+        for (const Command &command : commands()) {
+            if (codeClass(command.name.front()) != CodeClass::Letter)
+                codes[static_cast<Code>(command.name.front())] = true;
+        }
+        return codes;
+    }();
+    return starts[static_cast<Code>(c)];
+}
+
 class LineLexer {
 public:
-    LineLexer(std::string_view line, int lineStart, std::vector<Token> &tokens)
-        : m_line(line), m_lineStart(lineStart), m_tokens(tokens)
-    {
-    }
+    LineLexer(std::string_view line, int lineStart) : m_line(line), m_lineStart(lineStart) {}
 
-    void run()
+    void run(std::vector<Token> &tokens)
     {
         while (m_p < m_line.size()) {
             const std::size_t start = m_p;
             const TokenKind kind = next();
             if (kind != kSpace)
-                add(start, kind);
+                tokens.push_back(made(start, kind));
         }
+    }
+
+    Token first(std::size_t from)
+    {
+        m_p = from;
+        while (m_p < m_line.size()) {
+            const std::size_t start = m_p;
+            const TokenKind kind = next();
+            if (kind != kSpace)
+                return made(start, kind);
+        }
+        return {m_lineStart + static_cast<int>(m_line.size()), 0, TokenKind::Unknown};
     }
 
 private:
@@ -59,13 +84,15 @@ private:
 
     char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
 
-    void add(std::size_t start, TokenKind kind)
+    Token made(std::size_t start, TokenKind kind)
     {
         if (m_labelFollows && kind == TokenKind::UserName)
             kind = TokenKind::LabelName;
         m_labelFollows = m_labelNext;
         m_labelNext = false;
-        m_tokens.push_back({m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind});
+        const Token token{m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind, m_command};
+        m_command = -1;
+        return token;
     }
 
     TokenKind next()
@@ -124,45 +151,56 @@ private:
         return from;
     }
 
-    const Command *builtIn(std::size_t end) const { return findCommand(m_line.substr(m_p, end - m_p)); }
+    int builtIn(std::size_t end) const { return commandIndexOf(m_line.substr(m_p, end - m_p)); }
 
-    TokenKind take(std::size_t end, const Command &command)
+    TokenKind take(std::size_t end, int index)
     {
         m_p = end;
-        const TokenKind kind = tokenKindOf(command.kind);
+        m_command = static_cast<std::int16_t>(index);
+        const Command &command = commands()[static_cast<std::size_t>(index)];
         m_labelNext = command.name == "Lbl" || command.name == "Goto";
-        return kind;
+        return tokenKindOf(command.kind);
     }
 
     // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. Gives kSpace for none.
     TokenKind signWord()
     {
+        if (!startsSignWord(m_line[m_p]))
+            return kSpace;
         if (static_cast<Code>(m_line[m_p]) == kConversionArrow) {
             const std::size_t end = nameRunEnd(m_p + 1);
-            if (const Command *command = builtIn(end))
-                return take(end, *command);
+            if (const int command = builtIn(end); command >= 0)
+                return take(end, command);
         }
         for (const std::size_t end : {m_p + 2, m_p + 1}) {
             if (end > m_line.size())
                 continue;
-            if (const Command *command = builtIn(end))
-                return take(end, *command);
+            if (const int command = builtIn(end); command >= 0)
+                return take(end, command);
         }
         return kSpace;
     }
 
+    // A name's key is gathered while its run is read, so a plain name costs one probe.
     TokenKind word()
     {
-        const std::size_t runEnd = nameRunEnd(m_p);
+        std::uint64_t key = 0;
+        std::size_t runEnd = m_p;
+        for (; runEnd < m_line.size() && isNameCode(m_line[runEnd]); ++runEnd) {
+            if (runEnd - m_p < kLongestWord)
+                key |= std::uint64_t{static_cast<Code>(foldedLatin(m_line[runEnd]))} << (8 * (runEnd - m_p));
+        }
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
             for (const std::size_t end : {joinedEnd, runEnd + 1}) {
-                if (const Command *command = builtIn(end))
-                    return take(end, *command);
+                if (const int command = builtIn(end); command >= 0)
+                    return take(end, command);
             }
         }
-        if (const Command *command = builtIn(runEnd))
-            return take(runEnd, *command);
+        if (runEnd - m_p <= kLongestWord) {
+            if (const int command = commandIndexOfKey(key); command >= 0)
+                return take(runEnd, command);
+        }
         m_p = runEnd;
         if (at(m_p) == '\\' && codeClass(at(m_p + 1)) == CodeClass::Letter)
             m_p = nameRunEnd(m_p + 1);
@@ -212,8 +250,8 @@ private:
 
     std::string_view m_line;
     int m_lineStart;
-    std::vector<Token> &m_tokens;
     std::size_t m_p = 0;
+    std::int16_t m_command = -1;  // the built-in the token being added names
     bool m_labelFollows = false;  // the token being added names a label
     bool m_labelNext = false;     // the token after the one being added names a label
 };
@@ -232,7 +270,12 @@ LineSpan lineFrom(std::string_view text, std::size_t start)
 
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens)
 {
-    LineLexer(line, lineStart, tokens).run();
+    LineLexer(line, lineStart).run(tokens);
+}
+
+Token firstToken(std::string_view line, std::size_t from)
+{
+    return LineLexer(line, 0).first(from);
 }
 
 std::vector<Token> lexLine(std::string_view line)

@@ -16,6 +16,10 @@ std::vector<Token> lexLine(std::string_view line);
 // caller walking a program line by line keeps program positions and reuses one vector.
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens);
 
+// The first token of a line at or after `from` (spaces skipped), positions from the line's start;
+// an empty Unknown token at the line's end. Lets a scan that skips most of a line read one word.
+Token firstToken(std::string_view line, std::size_t from);
+
 // The tokens of a whole program; positions count from the program's start.
 std::vector<Token> lexProgram(std::string_view program);
 

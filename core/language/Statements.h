@@ -60,19 +60,15 @@ struct StatementBlockWord {
 // Calls visit(StatementBlockWord) for each block word of a statement, in order. An If opens a
 // block only when Then ends its statement; a one-line If is no block word.
 template <typename Visit>
-void forEachBlockWord(std::string_view program, std::span<const Token> statement, Visit &&visit)
+void forEachBlockWord(std::span<const Token> statement, Visit &&visit)
 {
     bool thenFollows = false;
     for (const Token &token : statement) {
-        if (token.kind == TokenKind::Instruction) {
-            const std::optional<BlockWord> word = blockWordOf(tokenText(program, token));
-            thenFollows = thenFollows || (word && word->role == BlockWordRole::Then);
-        }
+        const BlockWord *word = blockWordOf(token);
+        thenFollows = thenFollows || (word && word->role == BlockWordRole::Then);
     }
     for (const Token &token : statement) {
-        if (token.kind != TokenKind::Instruction)
-            continue;
-        const std::optional<BlockWord> word = blockWordOf(tokenText(program, token));
+        const BlockWord *word = blockWordOf(token);
         if (!word)
             continue;
         if (word->role == BlockWordRole::Then)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace qarmel {
 
@@ -12,5 +14,8 @@ struct LineColumn {
 
 // Where a position lies, as the status strip shows it.
 LineColumn lineColumnOf(std::string_view program, int position);
+
+// Where each of ascending positions lies, in one pass over the program.
+std::vector<LineColumn> lineColumnsOf(std::string_view program, std::span<const int> ascendingPositions);
 
 } // namespace qarmel

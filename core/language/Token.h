@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 // One word or sign of a program, as the lexer finds it.
 namespace qarmel {
 
-enum class TokenKind {
+enum class TokenKind : std::uint8_t {
     Instruction,    // a built-in instruction, block words (If, EndFor, …) included
     Function,       // a built-in function
     SystemVariable, // a built-in system variable (xmin, ok, …) or constant (true, false, undef)
@@ -24,9 +26,14 @@ struct Token {
     int position = 0;
     int length = 0;
     TokenKind kind = TokenKind::Unknown;
+    std::int16_t command = -1;  // the built-in named, as its index in commands(); -1 for none
 
     int end() const { return position + length; }
-    friend bool operator==(const Token &, const Token &) = default;
+    // The same word at the same place; `command` follows from the word.
+    friend bool operator==(const Token &a, const Token &b)
+    {
+        return a.position == b.position && a.length == b.length && a.kind == b.kind;
+    }
 };
 
 } // namespace qarmel

@@ -10,17 +10,18 @@ namespace qarmel {
 
 inline constexpr std::size_t kLongestWord = 8;
 
+constexpr char foldedLatin(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 inline std::optional<std::uint64_t> wordKey(std::string_view word)
 {
     if (word.empty() || word.size() > kLongestWord)
         return std::nullopt;
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(word[i]);
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<unsigned char>(c - 'A' + 'a');
-        key |= std::uint64_t{c} << (8 * i);
-    }
+    for (std::size_t i = 0; i < word.size(); ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(foldedLatin(word[i]))} << (8 * i);
     return key;
 }
 

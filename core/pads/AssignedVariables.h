@@ -4,11 +4,12 @@
 #include <string_view>
 #include <vector>
 
-// The variables a program assigns, found textually: the name after a store arrow, and the name
-// after a comma that follows a quoted prompt or a braced list (Input "x",v  PopUp "",{...},v).
-// A name runs to the next "[", ":", ",", double quote, store arrow, comment mark or line break, or
-// to the end of the text, without the spaces around it. Store arrows and commas inside quoted
-// strings or after a comment mark are not assignments.
+// The variables a program assigns, read with the language's lexer: the name after a store arrow
+// (a matrix element m[2,3] gives m), the counter of For, every name Prompt asks for, the variable
+// Input, InputStr, Request, PopUp and DropDown fill in, and the name Define gives. Strings and
+// comments assign nothing. The program's parameters (the names in its first line's brackets),
+// folder-qualified names (main\x) and built-in names are left out: the calculator declares none
+// of them in Local.
 namespace qarmel {
 
 // Each name once, spelled as at its first assignment; calculator names ignore case.

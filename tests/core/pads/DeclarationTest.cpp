@@ -28,8 +28,8 @@ TEST(AssignedVariables, FindsStoresAndInputNames)
         {"two statements on a line", "1" + sto + "a:2" + sto + "b\r\n", {"a", "b"}},
         {"drop-down lists its variable once", "DropDown \"t\",{\"a\",\"b\"},v\r\n", {"v"}},
         {"popup after a braced list", "PopUp \"\",{\"p\",\"q\"},ch\r\n", {"ch"}},
-        {"any quoted first argument counts", "Disp \"a\",b\r\n", {"b"}},
-        {"braced first argument counts", "Disp {1,2},c\r\n", {"c"}},
+        {"Disp assigns nothing after a quoted text", "Disp \"a\",b\r\n", {}},
+        {"Disp assigns nothing after a list", "Disp {1,2},c\r\n", {}},
         {"comma after a parenthesis is not followed", "Disp f(x),y\r\n", {}},
         {"matrix element yields the matrix", "5" + sto + "m[2,3]\r\n", {"m"}},
         {"list stored", "{1,2}" + sto + "l\r\n", {"l"}},
@@ -60,11 +60,37 @@ TEST(AssignedVariables, MendedCases)
         {"input in a comment", "1" + sto + "a " + rem + " Input \"v\",w\r\n", {"a"}},
         {"comment ends with its line", rem + " note\r\n1" + sto + "z\r\n", {"z"}},
         {"string ends with its line", "Disp \"open\r\n1" + sto + "z\r\n", {"z"}},
-        {"comment mark inside a string is text", "Disp \"" + rem + "\",v\r\n", {"v"}},
+        {"comment mark inside a string is text", "Input \"" + rem + "\",v\r\n", {"v"}},
         {"spaces around a name", "5" + sto + "  x :Input \"v\", y \r\n", {"x", "y"}},
-        {"a name ends at a comma", "Request \"n\",n,0\r\nDisp \"a\",b,c\r\n", {"n", "b"}},
+        {"a name ends at a comma", "Request \"n\",n,0\r\nDisp \"a\",b,c\r\n", {"n"}},
         {"a name ends at the next store arrow", "1" + sto + "a" + sto + "b\r\n", {"a", "b"}},
         {"only spaces is no name", "5" + sto + "   :6" + sto + ":7" + sto + "\r\n", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
+TEST(AssignedVariables, ReadsTheInstructionsThatAssign)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"For counter", "For i,1,10\r\nEndFor\r\n", {"i"}},
+        {"every name of Prompt", "Prompt a,b\r\n", {"a", "b"}},
+        {"InputStr and Input without a prompt", "InputStr \"Name\",nm:Input x\r\n", {"nm", "x"}},
+        {"Request fills its second argument", "Request \"n\",n,0\r\n", {"n"}},
+        {"PopUp and a prompt made of an expression", "PopUp {\"a\",\"b\"},c:Input \"v=\"&string(w),v\r\n",
+         {"c", "v"}},
+        {"getKey stored", "getKey()" + sto + "k\r\n", {"k"}},
+        {"Define names a function", "Define f(x)=x^2\r\n", {"f"}},
+        {"instructions in any case, after a colon, indented", "  if x:  for J,1,2:prompt q\r\n", {"J", "q"}},
+        {"parameters are not declared", "(a,b)\r\nPrgm\r\n1" + sto + "A:2" + sto + "c:For b,1,2\r\n", {"c"}},
+        {"folder-qualified names are not declared", "1" + sto + "main\\x:2" + sto + "y\r\n", {"y"}},
+        {"built-in names are not declared", "-10" + sto + "xmin:Input \"a\",ok\r\n", {}},
+        {"a store inside an assigning statement", "For i,1,2" + sto + "n\r\n", {"i", "n"}},
+        {"an expression is no variable", "Prompt a+1:Input \"q\",f(x)\r\n", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;

@@ -1,0 +1,68 @@
+#include "CheckCommand.h"
+
+#include "common/Failure.h"
+#include "files/ProgramFormats.h"
+#include "language/Checker.h"
+#include "language/TextPosition.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHasError = 1;
+constexpr int kUnreadable = 2;
+
+const char *severityName(qarmel::Severity severity)
+{
+    return severity == qarmel::Severity::Error ? "error" : "warning";
+}
+
+// Prints the file's diagnostics; gives the exit code it calls for.
+int checkFile(const QString &path, std::FILE *out, std::FILE *err)
+{
+    const QByteArray shownName = path.toLocal8Bit();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), file.errorString().toLocal8Bit().constData());
+        return kUnreadable;
+    }
+    const QByteArray bytes = file.readAll();
+    qarmel::OpenedProgram opened;
+    try {
+        opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes.toStdString());
+    } catch (const qarmel::Failure &failure) {
+        std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), failure.what());
+        return kUnreadable;
+    }
+    const std::string &program = opened.program.text;
+    const std::vector<qarmel::Diagnostic> diagnostics = qarmel::check(program);
+    std::vector<int> positions;
+    for (const qarmel::Diagnostic &diagnostic : diagnostics)
+        positions.push_back(diagnostic.position);
+    const std::vector<qarmel::LineColumn> places = qarmel::lineColumnsOf(program, positions);
+    bool hasError = false;
+    for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+        std::fprintf(out, "%s:%d:%d: %s: %s\n", shownName.constData(), places[i].line, places[i].column,
+                     severityName(diagnostics[i].severity), diagnostics[i].message.c_str());
+        hasError = hasError || diagnostics[i].severity == qarmel::Severity::Error;
+    }
+    return hasError ? kHasError : 0;
+}
+
+} // namespace
+
+int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const QStringList files = arguments.mid(2);
+    if (files.isEmpty()) {
+        std::fputs("qarmel check: usage: qarmel check FILE...\n", err);
+        return kUnreadable;
+    }
+    int exitCode = 0;
+    for (const QString &path : files)
+        exitCode = std::max(exitCode, checkFile(path, out, err));
+    return exitCode;
+}

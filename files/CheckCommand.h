@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+// `qarmel check FILE...`, without a window: prints each program's diagnostics as
+// "FILE:LINE:COLUMN: error: message" (or "warning:"), lines and columns from 1. Returns 2 when a
+// file cannot be read, otherwise 1 when any file has an error, otherwise 0.
+int runCheck(const QStringList &arguments, std::FILE *out = stdout, std::FILE *err = stderr);

@@ -1,0 +1,117 @@
+#include "CheckCommand.h"
+
+#include "files/ProgramFormats.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray readStream(std::FILE *stream)
+{
+    std::rewind(stream);
+    QByteArray bytes;
+    char buffer[256];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, stream))
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    std::fclose(stream);
+    return bytes;
+}
+
+struct Run {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run check(const QStringList &files)
+{
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    const int exitCode = runCheck(QStringList{QStringLiteral("qarmel"), QStringLiteral("check")} + files, out, err);
+    return {exitCode, readStream(out), readStream(err)};
+}
+
+} // namespace
+
+class TestCheckCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportsDiagnosticsWithLineAndColumn_data();
+    void reportsDiagnosticsWithLineAndColumn();
+    void readsCalculatorProgramFiles();
+    void worstOutcomeOfSeveralFiles();
+};
+
+void TestCheckCommand::reportsDiagnosticsWithLineAndColumn_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("valid") << QByteArray("()\nPrgm\nFor i,1,3\n  Disp i\nEndFor\nEndPrgm\n") << 0 << QByteArray();
+    QTest::newRow("errors") << QByteArray("()\nPrgm\n  If x Then\n  Goto a\nEndPrgm\n") << 1
+                            << QByteArray("P:3:3: error: If is never closed: EndIf is missing.\n"
+                                          "P:4:8: error: Goto a has no Lbl a to go to.\n");
+    QTest::newRow("warning only") << QByteArray("Disp sin(1,2)") << 0
+                                  << QByteArray("P:1:6: warning: sin takes 1 argument, not 2.\n");
+    QTest::newRow("Greek name in a message") << QByteArray("1->\xCE\xB8" "abcdefgh") << 1
+                                             << QByteArray("P:1:3: error: The name \xCE\xB8" "abcdefgh is "
+                                                           "longer than 8 characters.\n");
+}
+
+void TestCheckCommand::reportsDiagnosticsWithLineAndColumn()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("prog.txt"), program);
+    const Run run = check({path});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray(output).replace("P:", path.toLocal8Bit() + ':'));
+    QCOMPARE(run.err, QByteArray());
+}
+
+void TestCheckCommand::readsCalculatorProgramFiles()
+{
+    QTemporaryDir dir;
+    const qarmel::CalculatorProgram program{"()\r\nPrgm\r\nEndFor\r\nEndPrgm", "prog", "main"};
+    const QString path = dir.filePath(QStringLiteral("prog.9xp"));
+    const std::string bytes = qarmel::programFileBytes(qarmel::OutputFormat::Ti92PlusProgram, program, path.toStdU16String());
+    writeFile(dir, QStringLiteral("prog.9xp"), QByteArray::fromStdString(bytes));
+    const Run run = check({path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, path.toLocal8Bit() + ":3:1: error: EndFor has no For to close.\n");
+}
+
+void TestCheckCommand::worstOutcomeOfSeveralFiles()
+{
+    QTemporaryDir dir;
+    const QString broken = writeFile(dir, QStringLiteral("broken.txt"), "EndIf");
+    const QString valid = writeFile(dir, QStringLiteral("valid.txt"), "Disp 1");
+    const QString wrongSignature = writeFile(dir, QStringLiteral("bad.9xp"), "not a calculator file");
+    const QString missing = dir.filePath(QStringLiteral("missing.txt"));
+
+    QCOMPARE(check({valid, broken}).exitCode, 1);
+    const Run unreadable = check({missing, broken, wrongSignature});
+    QCOMPARE(unreadable.exitCode, 2);
+    QCOMPARE(unreadable.out, broken.toLocal8Bit() + ":1:1: error: EndIf has no If to close.\n");
+    QVERIFY(unreadable.err.startsWith("qarmel check: " + missing.toLocal8Bit() + ": "));
+    QVERIFY(unreadable.err.contains("qarmel check: " + wrongSignature.toLocal8Bit() + ": "));
+    QCOMPARE(check({}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCheckCommand)
+#include "tst_check_command.moc"
