@@ -1,6 +1,7 @@
 // Typing one character in a 1 MB program in the real window, with the language support on
 // (highlighting, gutter, partners, checking after the pause) against the same window without it.
-// Each keystroke includes the paint that follows it.
+// Measured once as the widget's insert plus the re-highlight of the touched line, and once with
+// the paint of the screenful that follows the keystroke.
 #include "Clipboard.h"
 #include "FileDialogs.h"
 #include "FrmMain.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kProgramSize = 1024 * 1024;
 
-void typeCharacters(benchmark::State &state, bool withLanguage)
+void typeCharacters(benchmark::State &state, bool withLanguage, bool withPaint)
 {
     QStandardPaths::setTestModeEnabled(true);
     QtMessageBoxes messages;
@@ -49,7 +50,8 @@ void typeCharacters(benchmark::State &state, bool withLanguage)
     for (auto _ : state) {
         QApplication::sendEvent(&txt, &press);
         QApplication::sendEvent(&txt, &release);
-        QApplication::processEvents();
+        if (withPaint)
+            QApplication::processEvents();
         state.PauseTiming();
         txt.undo();
         QApplication::processEvents();
@@ -61,14 +63,26 @@ void typeCharacters(benchmark::State &state, bool withLanguage)
 
 void BM_BaselineTypeWithoutLanguage(benchmark::State &state)
 {
-    typeCharacters(state, false);
+    typeCharacters(state, false, false);
 }
 BENCHMARK(BM_BaselineTypeWithoutLanguage)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeWithLanguage(benchmark::State &state)
 {
-    typeCharacters(state, true);
+    typeCharacters(state, true, false);
 }
 BENCHMARK(BM_TypeWithLanguage)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineTypeAndPaintWithoutLanguage(benchmark::State &state)
+{
+    typeCharacters(state, false, true);
+}
+BENCHMARK(BM_BaselineTypeAndPaintWithoutLanguage)->Unit(benchmark::kMicrosecond);
+
+void BM_TypeAndPaintWithLanguage(benchmark::State &state)
+{
+    typeCharacters(state, true, true);
+}
+BENCHMARK(BM_TypeAndPaintWithLanguage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
