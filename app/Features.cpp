@@ -4,6 +4,7 @@
 #include "BuildersFeature.h"
 #include "CharsFeature.h"
 #include "FilesFeature.h"
+#include "LanguageFeature.h"
 #include "PadsFeature.h"
 #include "SearchFeature.h"
 
@@ -14,6 +15,7 @@ FileCommands &installFeatures(FrmMain &window)
     installCharacterInput(window);
     installBuilders(window);
     installSearch(window);
+    installLanguage(window);
     installAbout(window);
     return files;
 }

@@ -4,5 +4,6 @@ class FileCommands;
 class FrmMain;
 
 // Puts every feature into the main window: files, pads, character input, builders, find and
-// replace, and the Help menu. Returns the file commands, which open a file named at start-up.
+// replace, the language support, and the Help menu. Returns the file commands, which open a file
+// named at start-up.
 FileCommands &installFeatures(FrmMain &window);

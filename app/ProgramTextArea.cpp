@@ -107,6 +107,15 @@ void ProgramTextArea::insertProgram(int position, std::string_view text)
     setTextCursor(cursor);
 }
 
+void ProgramTextArea::setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks)
+{
+    m_marks[static_cast<std::size_t>(layer)] = marks;
+    QList<QTextEdit::ExtraSelection> all;
+    for (const auto &layerMarks : m_marks)
+        all += layerMarks;
+    setExtraSelections(all);
+}
+
 bool ProgramTextArea::event(QEvent *event)
 {
     // Shortcut keys belong to the menus even here: Ctrl+X, Ctrl+C and Ctrl+V run the editor's own

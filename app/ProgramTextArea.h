@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ public:
     int displayPosition(int programPosition) const;
     int programPosition(int displayPosition) const;
 
+    // Features mark text each in a layer of their own; the text area shows every layer, later
+    // layers on top, so one feature's marks never wipe out another's.
+    enum class MarkLayer { CurrentLine, Partners, Matches, Count };
+    void setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks);
+
+    // Keeps room at the left of the text for a gutter drawn there.
+    void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
+
     // Makes every change to the text while it lives one undo step, for commands that insert or
     // remove in several pieces.
     class UndoStep {
@@ -63,4 +72,6 @@ private:
     // Inserts user text at the cursor, replacing its selection as typing does, without the
     // characters that have no code.
     void insertTyped(const QString &text);
+
+    std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
 };

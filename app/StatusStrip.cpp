@@ -4,6 +4,7 @@
 #include "LockIndicator.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -15,6 +16,7 @@ StatusStrip::StatusStrip(QWidget *parent)
       Insert(new LockIndicator(tr("Insert"), tr("The INSERT MODE  is OFF"), this)),
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
+      CaretPosition(new QLabel(this)),
       TxtChar(new QLineEdit(this)),
       Notice(new QLabel(this)),
       m_noticeTimer(new QTimer(this))
@@ -29,6 +31,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     TxtChar->setAlignment(Qt::AlignRight);
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
+    CaretPosition->setAccessibleName(tr("Caret line and column"));
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);
@@ -50,7 +53,12 @@ StatusStrip::StatusStrip(QWidget *parent)
     m_noticeTimer->setInterval(kNoticeMilliseconds);
     connect(m_noticeTimer, &QTimer::timeout, Notice, &QLabel::clear);
     grid->addWidget(Notice, 1, 2, 1, 2);
-    grid->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this), 1, 4, Qt::AlignRight);
+    // The caret's place on the left of the counter's caption, which keeps to the right.
+    auto *counterRow = new QHBoxLayout;
+    counterRow->addWidget(CaretPosition);
+    counterRow->addStretch();
+    counterRow->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this));
+    grid->addLayout(counterRow, 1, 4);
     grid->addWidget(TxtChar, 1, 5);
     grid->setColumnStretch(4, 1);
 }

@@ -8,8 +8,8 @@ class QLineEdit;
 class QProgressBar;
 class QTimer;
 
-// Below the editor: the three lock-key lights, the progress bar, the character counter and a
-// passing notice.
+// Below the editor: the three lock-key lights, the progress bar, the caret's line and column, the
+// character counter and a passing notice.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
     LockIndicator *Insert;
     LockIndicator *Num;
     QProgressBar *Bar;
+    QLabel *CaretPosition;
     QLineEdit *TxtChar;
     QLabel *Notice;
 

@@ -63,6 +63,7 @@ int runEditor(int argc, char **argv, const QString &fileToOpen)
 
 int main(int argc, char **argv)
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Qarmel"));
     QCoreApplication::setApplicationName(QStringLiteral("qarmel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(qarmel::kVersionText));
     const QStringList arguments = argumentsOf(argc, argv);

@@ -86,7 +86,7 @@ void MatchHighlighter::setActive(bool active)
         schedule();
     } else {
         m_pause->stop();
-        m_txt.setExtraSelections({});
+        m_txt.setMarks(ProgramTextArea::MarkLayer::Matches, {});
     }
 }
 
@@ -109,7 +109,7 @@ void MatchHighlighter::refresh()
     if (m_active && !m_text.empty())
         markInView();
     else
-        m_txt.setExtraSelections({});
+        m_txt.setMarks(ProgramTextArea::MarkLayer::Matches, {});
 }
 
 void MatchHighlighter::markInView()
@@ -133,5 +133,5 @@ void MatchHighlighter::markInView()
         cursor.setPosition(m_txt.displayPosition(match.start + match.length), QTextCursor::KeepAnchor);
         marks.append({cursor, format});
     }
-    m_txt.setExtraSelections(marks);
+    m_txt.setMarks(ProgramTextArea::MarkLayer::Matches, marks);
 }

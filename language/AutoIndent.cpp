@@ -1,0 +1,103 @@
+#include "AutoIndent.h"
+
+#include "ProgramTextArea.h"
+#include "TextConversion.h"
+#include "language/BlockWords.h"
+#include "language/Indentation.h"
+#include "language/Lexer.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace {
+
+bool isNewLineKey(const QKeyEvent &key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool typesLetter(const QKeyEvent &key)
+{
+    return key.text().size() == 1 && key.text().at(0).isLetter();
+}
+
+bool isClosingOrMiddle(std::string_view word)
+{
+    const auto blockWord = qarmel::blockWordOf(word);
+    return blockWord
+        && (blockWord->role == qarmel::BlockWordRole::Closes || blockWord->role == qarmel::BlockWordRole::Middle);
+}
+
+} // namespace
+
+AutoIndent::AutoIndent(ProgramTextArea &txt, QObject *parent) : QObject(parent), m_txt(txt)
+{
+    m_txt.installEventFilter(this);
+}
+
+int AutoIndent::newLineIndentation(std::string_view before)
+{
+    return qarmel::leadingSpaces(before) + qarmel::kIndentWidth * qarmel::lineIndent(before).opensAfter;
+}
+
+bool AutoIndent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_active || m_forwarding || event->type() != QEvent::KeyPress || m_txt.isReadOnly())
+        return QObject::eventFilter(watched, event);
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (isNewLineKey(key)) {
+        startIndentedLine();
+        return true;
+    }
+    if (typesLetter(key)) {
+        typeThenAlignClosingWord(event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AutoIndent::startIndentedLine()
+{
+    QTextCursor cursor = m_txt.textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    const int indentation = newLineIndentation(codesOf(before).program);
+    cursor.insertBlock();
+    cursor.insertText(QString(indentation, QLatin1Char(' ')));
+    cursor.endEditBlock();
+    m_txt.setTextCursor(cursor);
+    m_txt.ensureCursorVisible();
+}
+
+void AutoIndent::typeThenAlignClosingWord(QEvent *event)
+{
+    // The text area types the letter as usual; the line is looked at once the letter is in.
+    m_forwarding = true;
+    QCoreApplication::sendEvent(&m_txt, event);
+    m_forwarding = false;
+    alignClosingWord();
+}
+
+void AutoIndent::alignClosingWord()
+{
+    const QTextCursor caret = m_txt.textCursor();
+    if (caret.hasSelection())
+        return;
+    const QTextBlock block = caret.block();
+    const std::string line = codesOf(block.text()).program;
+    const int spaces = qarmel::leadingSpaces(line);
+    const auto tokens = qarmel::lexLine(line);
+    if (tokens.empty() || tokens.front().position != spaces || tokens.front().end() != caret.positionInBlock())
+        return;
+    if (!isClosingOrMiddle(std::string_view(line).substr(spaces, tokens.front().length)))
+        return;
+    const auto indentation = qarmel::closerIndentation(m_txt.program(), m_txt.programPosition(block.position()));
+    if (!indentation || *indentation == spaces)
+        return;
+    QTextCursor leading(block);
+    leading.setPosition(block.position() + spaces, QTextCursor::KeepAnchor);
+    leading.insertText(QString(*indentation, QLatin1Char(' ')));
+}

@@ -1,0 +1,147 @@
+#include "LanguageSupport.h"
+
+#include "AutoIndent.h"
+#include "CaretLineMarker.h"
+#include "FrmMain.h"
+#include "LineNumberGutter.h"
+#include "LiveChecker.h"
+#include "MainMenu.h"
+#include "PartnerMarker.h"
+#include "ProblemTips.h"
+#include "ProblemsPanel.h"
+#include "ProgramEditor.h"
+#include "ProgramHighlighter.h"
+#include "ProgramTextArea.h"
+#include "StatusStrip.h"
+#include "TextConversion.h"
+#include "language/Indentation.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kProblemsPanelHeight = 120;
+
+int leadingSpaces(const QString &line)
+{
+    return static_cast<int>(std::ranges::find_if(line, [](QChar c) { return c != QLatin1Char(' '); }) - line.begin());
+}
+
+} // namespace
+
+LanguageSupport::LanguageSupport(FrmMain &window)
+    : QObject(&window),
+      m_window(window),
+      m_switches(new LanguageSwitches(window.settings(), this)),
+      m_highlighter(new ProgramHighlighter(window.Txt().document())),
+      m_checker(new LiveChecker(window.Txt(), *m_highlighter, this)),
+      m_gutter(new LineNumberGutter(window.Txt())),
+      m_caretLine(new CaretLineMarker(window.Txt(), this)),
+      m_partners(new PartnerMarker(window.Txt(), this)),
+      m_autoIndent(new AutoIndent(window.Txt(), this)),
+      m_problems(new ProblemsPanel(&window)),
+      m_format(new QAction(tr("Format Program"), this))
+{
+    setObjectName(QStringLiteral("LanguageSupport"));
+    ProgramTextArea &txt = window.Txt();
+    new ProblemTips(txt, this);
+    window.addDockWidget(Qt::BottomDockWidgetArea, m_problems);
+    window.resizeDocks({m_problems}, {kProblemsPanelHeight}, Qt::Vertical);
+    connect(m_checker, &LiveChecker::checked, this, [this] {
+        m_problems->setProblems(m_checker->problems());
+        m_gutter->update();
+    });
+    connect(m_problems, &ProblemsPanel::problemChosen, this, &LanguageSupport::goToProblem);
+    connect(&txt, &QPlainTextEdit::cursorPositionChanged, this, &LanguageSupport::showCaretPosition);
+
+    m_format->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    window.menu().Edit->addSeparator();
+    window.menu().Edit->addAction(m_format);
+    connect(m_format, &QAction::triggered, this, &LanguageSupport::formatProgram);
+
+    buildViewMenu();
+    connect(m_switches, &LanguageSwitches::changed, this, &LanguageSupport::apply);
+    connect(&window.editor(), &ProgramEditor::startedChanged, this, &LanguageSupport::apply);
+    apply();
+}
+
+void LanguageSupport::buildViewMenu()
+{
+    m_viewMenu = new QMenu(tr("&View"), m_window.menuBar());
+    m_window.menuBar()->insertMenu(m_window.menu().Menus->menuAction(), m_viewMenu);
+    for (const LanguageSwitchInfo &info : kLanguageSwitches) {
+        QAction *entry = m_viewMenu->addAction(tr(info.caption));
+        entry->setCheckable(true);
+        entry->setChecked(m_switches->isOn(info.which));
+        const LanguageSwitch which = info.which;
+        connect(entry, &QAction::toggled, m_switches, [this, which](bool on) { m_switches->set(which, on); });
+    }
+}
+
+void LanguageSupport::apply()
+{
+    const bool started = m_window.editor().isStarted();
+    const auto on = [&](LanguageSwitch which) { return started && m_switches->isOn(which); };
+    m_highlighter->setParts(on(LanguageSwitch::Highlighting), on(LanguageSwitch::LiveChecking));
+    m_checker->setActive(on(LanguageSwitch::LiveChecking));
+    m_gutter->setShown(on(LanguageSwitch::LineNumbers));
+    m_caretLine->setActive(on(LanguageSwitch::LineNumbers));
+    m_partners->setActive(on(LanguageSwitch::Partners));
+    m_autoIndent->setActive(on(LanguageSwitch::AutoIndent));
+    m_problems->setVisible(m_switches->isOn(LanguageSwitch::Problems));
+    m_format->setEnabled(started);
+    showCaretPosition();
+}
+
+void LanguageSupport::showCaretPosition()
+{
+    QLabel &label = *m_window.statusStrip().CaretPosition;
+    if (!m_window.editor().isStarted()) {
+        label.clear();
+        return;
+    }
+    const QTextCursor caret = m_window.Txt().textCursor();
+    label.setText(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
+}
+
+void LanguageSupport::goToProblem(int position)
+{
+    ProgramTextArea &txt = m_window.Txt();
+    txt.setCaretPosition(position);
+    txt.ensureCursorVisible();
+    txt.setFocus();
+}
+
+void LanguageSupport::formatProgram()
+{
+    ProgramTextArea &txt = m_window.Txt();
+    if (!m_window.editor().isStarted())
+        return;
+    const std::string program = txt.program();
+    const std::string formatted = qarmel::formatProgram(program);
+    if (formatted == program)
+        return;
+    const QTextCursor caret = txt.textCursor();
+    const int line = caret.blockNumber();
+    const int columnPastIndent = caret.positionInBlock() - leadingSpaces(caret.block().text());
+    const int scrolled = txt.verticalScrollBar()->value();
+    {
+        ProgramTextArea::UndoStep step(txt);
+        QTextCursor all(txt.document());
+        all.select(QTextCursor::Document);
+        all.insertText(shownText(formatted));
+    }
+    const QTextBlock block = txt.document()->findBlockByNumber(line);
+    const int column = std::clamp(leadingSpaces(block.text()) + columnPastIndent, 0, block.length() - 1);
+    QTextCursor moved(block);
+    moved.setPosition(block.position() + column);
+    txt.setTextCursor(moved);
+    txt.verticalScrollBar()->setValue(scrolled);
+}

@@ -1,0 +1,102 @@
+#include "LineNumberGutter.h"
+
+#include "LanguageTheme.h"
+#include "LineProblems.h"
+#include "ProgramTextArea.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinimumDigits = 3;
+constexpr int kMarkWidth = 12;
+constexpr int kRightPadding = 6;
+
+} // namespace
+
+LineNumberGutter::LineNumberGutter(ProgramTextArea &txt) : QWidget(&txt), m_txt(txt)
+{
+    setObjectName(QStringLiteral("LineNumberGutter"));
+    setAccessibleName(tr("Line numbers"));
+    connect(&m_txt, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::updateWidth);
+    connect(&m_txt, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followText);
+    connect(&m_txt, &QPlainTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+    m_txt.installEventFilter(this);
+    hide();
+}
+
+void LineNumberGutter::setShown(bool shown)
+{
+    m_shown = shown;
+    setVisible(shown);
+    updateWidth();
+}
+
+int LineNumberGutter::widthNeeded() const
+{
+    const int digits = std::max(kMinimumDigits, static_cast<int>(QString::number(m_txt.blockCount()).size()));
+    return kMarkWidth + m_txt.fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kRightPadding;
+}
+
+void LineNumberGutter::updateWidth()
+{
+    m_txt.setGutterWidth(m_shown ? widthNeeded() : 0);
+    placeBesideText();
+}
+
+void LineNumberGutter::placeBesideText()
+{
+    const QRect area = m_txt.contentsRect();
+    setGeometry(area.left(), area.top(), widthNeeded(), area.height());
+}
+
+void LineNumberGutter::followText(const QRect &rect, int dy)
+{
+    if (dy != 0)
+        scroll(0, dy);
+    else
+        update(0, rect.y(), width(), rect.height());
+}
+
+bool LineNumberGutter::eventFilter(QObject *watched, QEvent *event)
+{
+    // The text's font decides the numbers' width; its size decides the gutter's height.
+    if (event->type() == QEvent::Resize)
+        placeBesideText();
+    else if (event->type() == QEvent::FontChange)
+        updateWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LineNumberGutter::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), languageTheme::kGutterBackground);
+    painter.setFont(m_txt.font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int lineHeight = m_txt.fontMetrics().height();
+    const int caretLine = m_txt.textCursor().blockNumber();
+    const int numberRight = width() - kRightPadding;
+    const int bottom = event->rect().bottom();
+    // The viewport starts at the gutter's top, so a block's place in the viewport is its place here.
+    for (QTextBlock block = m_txt.cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
+        const int top = m_txt.cursorRect(QTextCursor(block)).top();
+        if (top > bottom)
+            break;
+        const QRect numberRect(0, top, numberRight, lineHeight);
+        painter.setPen(block.blockNumber() == caretLine ? languageTheme::kGutterCurrentNumber
+                                                        : languageTheme::kGutterNumber);
+        painter.drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+        const auto &problems = LineProblems::of(block);
+        if (!problems.empty()) {
+            const int diameter = std::min(kMarkWidth - 4, lineHeight - 4);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(languageTheme::problemColour(LineProblems::worst(problems)));
+            painter.drawEllipse(QRect(3, top + (lineHeight - diameter) / 2, diameter, diameter));
+        }
+    }
+}

@@ -1,0 +1,314 @@
+#include "LanguageFeature.h"
+#include "LanguageSupport.h"
+#include "LanguageTheme.h"
+#include "LineNumberGutter.h"
+#include "LiveChecker.h"
+#include "ProblemsPanel.h"
+#include "StatusStrip.h"
+#include "WindowFixture.h"
+#include "language/Indentation.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include <optional>
+#include <string>
+
+using namespace std::string_literals;
+
+Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::optional<qarmel::TokenKind>)
+
+namespace {
+
+const std::string sto = "\x16";
+const std::string rem = "\xA9";
+
+// The foreground the layout gives the character at a column of a line, if any.
+std::optional<QColor> foregroundAt(const QTextBlock &block, int column)
+{
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.start <= column && column < range.start + range.length && range.format.hasProperty(QTextFormat::ForegroundBrush))
+            return range.format.foreground().color();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The language support in the window: colours, gutter, problems, indentation and Format Program.
+class TestLanguage : public QObject, private WindowFixture {
+    Q_OBJECT
+
+private:
+    LanguageSupport &language() { return *window->findChild<LanguageSupport *>(); }
+
+    QAction *viewEntry(LanguageSwitch which)
+    {
+        return language().viewMenu().actions().at(static_cast<int>(which));
+    }
+
+    // Whether the gutter shows a problem mark beside a line (counted from 0).
+    bool gutterMarks(int line)
+    {
+        const QImage gutter = language().gutter().grab().toImage();
+        const QTextBlock block = txt().document()->findBlockByNumber(line);
+        const int middle = txt().cursorRect(QTextCursor(block)).top() + txt().fontMetrics().height() / 2;
+        return gutter.pixelColor(7, middle) == languageTheme::problemColour(qarmel::Severity::Error);
+    }
+
+private slots:
+    void init() { QVERIFY(start(installLanguage)); }
+    void cleanup() { stop(); }
+
+    void highlighterColoursByTokenKind_data()
+    {
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<std::optional<qarmel::TokenKind>>("kind");
+        QTest::newRow("instruction") << "For i,1,3"s << 1 << std::optional(qarmel::TokenKind::Instruction);
+        QTest::newRow("instruction in any case") << "endfor"s << 0 << std::optional(qarmel::TokenKind::Instruction);
+        QTest::newRow("function") << "Disp abs(x)"s << 6 << std::optional(qarmel::TokenKind::Function);
+        QTest::newRow("string") << "Disp \"For\""s << 7 << std::optional(qarmel::TokenKind::String);
+        QTest::newRow("comment") << rem + "For all" << 2 << std::optional(qarmel::TokenKind::Comment);
+        QTest::newRow("number") << "Disp 12"s << 6 << std::optional(qarmel::TokenKind::Number);
+        QTest::newRow("store arrow") << "1" + sto + "x" << 1 << std::optional(qarmel::TokenKind::StoreArrow);
+        QTest::newRow("label") << "Goto top"s << 6 << std::optional(qarmel::TokenKind::LabelName);
+        QTest::newRow("unknown name is plain") << "forx"s << 1 << std::optional<qarmel::TokenKind>();
+        QTest::newRow("operator is plain") << "x+y"s << 1 << std::optional<qarmel::TokenKind>();
+    }
+
+    void highlighterColoursByTokenKind()
+    {
+        QFETCH(std::string, line);
+        QFETCH(int, column);
+        QFETCH(std::optional<qarmel::TokenKind>, kind);
+        startProgram("Disp 0\r\n" + line);
+        const QTextBlock block = txt().document()->findBlockByNumber(1);
+        const std::optional<QColor> expected
+            = kind ? std::optional(languageTheme::tokenFormat(*kind)->foreground().color()) : std::nullopt;
+        QCOMPARE(foregroundAt(block, column), expected);
+
+        // Switched off, every word is plain; switched on again, the colours come back.
+        viewEntry(LanguageSwitch::Highlighting)->trigger();
+        QCOMPARE(foregroundAt(block, column), std::nullopt);
+        viewEntry(LanguageSwitch::Highlighting)->trigger();
+        QCOMPARE(foregroundAt(block, column), expected);
+    }
+
+    void typingRecoloursTheLine()
+    {
+        startProgram("Disp 0\r\nEndF");
+        txt().moveCursor(QTextCursor::End);
+        QTest::keyClicks(&txt(), "or");
+        const QTextBlock block = txt().document()->lastBlock();
+        QCOMPARE(foregroundAt(block, 0), languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
+    }
+
+    void gutterMarksABrokenLine_data()
+    {
+        QTest::addColumn<std::string>("program");
+        QTest::addColumn<int>("brokenLine");
+        QTest::newRow("valid program") << "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\nEndFor\r\nEndPrgm"s << -1;
+        QTest::newRow("For never closed") << "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\nEndPrgm"s << 2;
+        QTest::newRow("Goto to no label") << "()\r\nPrgm\r\nDisp 1\r\nGoto nowhere\r\nEndPrgm"s << 3;
+        QTest::newRow("bracket left open") << "()\r\nPrgm\r\nDisp (1\r\nEndPrgm"s << 2;
+    }
+
+    void gutterMarksABrokenLine()
+    {
+        QFETCH(std::string, program);
+        QFETCH(int, brokenLine);
+        startProgram(program);
+        language().checker().checkNow();
+        for (int line = 0; line < txt().blockCount(); ++line)
+            QVERIFY2(gutterMarks(line) == (line == brokenLine), qPrintable(QString("line %1").arg(line)));
+        // The problem is underlined on its line, with the message as the tooltip's text.
+        if (brokenLine >= 0) {
+            const QTextBlock block = txt().document()->findBlockByNumber(brokenLine);
+            const auto formats = block.layout()->formats();
+            QVERIFY(std::ranges::any_of(formats, [](const QTextLayout::FormatRange &range) {
+                return range.format.underlineStyle() == QTextCharFormat::WaveUnderline
+                    && range.format.underlineColor() == languageTheme::problemColour(qarmel::Severity::Error);
+            }));
+        }
+    }
+
+    void checkingWaitsForTypingToStop()
+    {
+        startProgram("()\r\nPrgm\r\nDisp 1\r\nEndPrgm");
+        language().checker().checkNow();
+        QVERIFY(language().checker().problems().empty());
+        txt().setCaretPosition(static_cast<int>("()\r\nPrgm\r\n"s.size()));
+        QTest::keyClicks(&txt(), "(");
+        QVERIFY(language().checker().problems().empty());
+        QTRY_COMPARE(language().checker().problems().size(), std::size_t(1));
+        QCOMPARE(language().problemsPanel().problemList().count(), 1);
+        QVERIFY(gutterMarks(2));
+    }
+
+    void choosingAProblemMovesTheCaret_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
+    void choosingAProblemMovesTheCaret()
+    {
+        QFETCH(bool, byKey);
+        const std::string program = "()\r\nPrgm\r\nDisp 1\r\nGoto nowhere\r\nEndPrgm";
+        startProgram(program);
+        language().checker().checkNow();
+        QListWidget &list = language().problemsPanel().problemList();
+        QCOMPARE(list.count(), 1);
+        QVERIFY(list.item(0)->text().startsWith("Line 4, column 6: error: "));
+        txt().setCaretPosition(0);
+        if (byKey) {
+            list.setFocus();
+            list.setCurrentRow(0);
+            QTest::keyClick(&list, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+        }
+        QCOMPARE(txt().caretPosition(), static_cast<int>(program.find("nowhere")));
+        QCOMPARE(window->statusStrip().CaretPosition->text(), QString("LINE 4  COLUMN 6"));
+    }
+
+    void enterKeepsOrDeepensTheIndentation_data()
+    {
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<bool>("autoIndent");
+        QTest::addColumn<int>("indentation");
+        QTest::newRow("after For") << "For i,1,3"s << true << qarmel::kIndentWidth;
+        QTest::newRow("after an indented For") << "    For i,1,3"s << true << 4 + qarmel::kIndentWidth;
+        QTest::newRow("after If Then") << "If x>1 Then"s << true << qarmel::kIndentWidth;
+        QTest::newRow("after a one-line If") << "  If x>1:Disp x"s << true << 2;
+        QTest::newRow("after a plain line") << "   Disp x"s << true << 3;
+        QTest::newRow("after a closed loop") << "While x<3:x+1" + sto + "x:EndWhile" << true << 0;
+        QTest::newRow("switched off") << "  For i,1,3"s << false << 0;
+    }
+
+    void enterKeepsOrDeepensTheIndentation()
+    {
+        QFETCH(std::string, line);
+        QFETCH(bool, autoIndent);
+        QFETCH(int, indentation);
+        if (!autoIndent)
+            viewEntry(LanguageSwitch::AutoIndent)->trigger();
+        startProgram(line);
+        txt().moveCursor(QTextCursor::End);
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QCOMPARE(txt().program(), line + "\r\n" + std::string(indentation, ' '));
+        QCOMPARE(txt().caretPosition(), txt().programLength());
+    }
+
+    void closingWordMovesBackToItsOpener_data()
+    {
+        QTest::addColumn<std::string>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::string>("expected");
+        QTest::newRow("EndFor") << "  For i,1,3\r\n    Disp i\r\n    "s << "EndFor"
+                                << "  For i,1,3\r\n    Disp i\r\n  EndFor"s;
+        QTest::newRow("Else") << "If x Then\r\n  Disp 1\r\n  "s << "Else" << "If x Then\r\n  Disp 1\r\nElse"s;
+        QTest::newRow("a name starting like a closer") << "For i,1,3\r\n  "s << "Endx" << "For i,1,3\r\n  Endx"s;
+    }
+
+    void closingWordMovesBackToItsOpener()
+    {
+        QFETCH(std::string, before);
+        QFETCH(QString, typed);
+        QFETCH(std::string, expected);
+        startProgram(before);
+        txt().moveCursor(QTextCursor::End);
+        QTest::keyClicks(&txt(), typed);
+        QCOMPARE(txt().program(), expected);
+        QCOMPARE(txt().caretPosition(), txt().programLength());
+    }
+
+    void formatProgramIsOneUndoStep()
+    {
+        const std::string messy = "()\r\nPrgm\r\nFor i,1,3\r\nIf i>1 Then\r\n      Disp i\r\nEndIf\r\n EndFor\r\nEndPrgm";
+        startProgram(messy);
+        txt().setCaretPosition(static_cast<int>(messy.find("Disp") + 2));
+        language().formatAction().trigger();
+        const std::string formatted = qarmel::formatProgram(messy);
+        QVERIFY(formatted != messy);
+        QCOMPARE(txt().program(), formatted);
+        // The caret stays in the same word of its line.
+        QCOMPARE(txt().caretPosition(), static_cast<int>(formatted.find("Disp") + 2));
+        txt().undo();
+        QCOMPARE(txt().program(), messy);
+        txt().redo();
+        QCOMPARE(txt().program(), formatted);
+    }
+
+    void caretOnABlockWordMarksItsPartners_data()
+    {
+        QTest::addColumn<std::string>("program");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QList<int>>("marked");
+        const std::string ifElse = "If x Then\r\nDisp 1\r\nElse\r\nDisp 2\r\nEndIf";
+        QTest::newRow("on If") << ifElse << 1 << QList<int>{0, 19, 33};
+        QTest::newRow("just after EndIf") << ifElse << static_cast<int>(ifElse.size()) << QList<int>{0, 19, 33};
+        QTest::newRow("on a bracket") << "Disp (1+(2))"s << 5 << QList<int>{5, 11};
+        QTest::newRow("on a plain word") << ifElse << 13 << QList<int>{};
+    }
+
+    void caretOnABlockWordMarksItsPartners()
+    {
+        QFETCH(std::string, program);
+        QFETCH(int, caret);
+        QFETCH(QList<int>, marked);
+        startProgram(program);
+        txt().setCaretPosition(caret);
+        const auto partnerStarts = [this] {
+            QList<int> starts;
+            for (const QTextEdit::ExtraSelection &mark : txt().extraSelections()) {
+                if (mark.format.background().color() == languageTheme::kPartner)
+                    starts.append(txt().programPosition(mark.cursor.selectionStart()));
+            }
+            std::ranges::sort(starts);
+            return starts;
+        };
+        QTRY_COMPARE(partnerStarts(), marked);
+    }
+
+    void switchesAreKeptBetweenRuns()
+    {
+        for (const LanguageSwitchInfo &info : kLanguageSwitches)
+            QVERIFY(viewEntry(info.which)->isChecked());
+        viewEntry(LanguageSwitch::LineNumbers)->trigger();
+        viewEntry(LanguageSwitch::Problems)->trigger();
+        QVERIFY(!language().problemsPanel().isVisible());
+
+        window.reset();
+        window = std::make_unique<FrmMain>(fake->platform());
+        installLanguage(*window);
+        window->editor().newProgram();
+        for (const LanguageSwitchInfo &info : kLanguageSwitches) {
+            const bool off = info.which == LanguageSwitch::LineNumbers || info.which == LanguageSwitch::Problems;
+            QCOMPARE(viewEntry(info.which)->isChecked(), !off);
+        }
+        QVERIFY(!language().gutter().isVisible());
+    }
+
+    void welcomeTextShowsNoLanguageParts()
+    {
+        window->editor().showWelcome();
+        QVERIFY(!language().gutter().isVisible());
+        QVERIFY(txt().extraSelections().isEmpty());
+        QVERIFY(window->statusStrip().CaretPosition->text().isEmpty());
+        window->editor().newProgram();
+        QVERIFY(language().gutter().isVisible());
+        QCOMPARE(window->statusStrip().CaretPosition->text(), QString("LINE 3  COLUMN 1"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
