@@ -33,9 +33,10 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
 // **V200**), in any case: either calculator's signature is accepted for either extension.
 bool hasVariableFileSignature(std::string_view bytes);
 
-// Reads a program or function in text form. Throws Failure naming the problem for a wrong
-// signature, another variable type, a tokenized program, or a truncated or otherwise damaged
-// file. A wrong checksum only adds a warning.
+// Reads a program or function in text form, or in tokenized form, whose text is rebuilt from
+// the tokens. Throws Failure naming the problem for a wrong signature, another variable type, a
+// truncated or otherwise damaged file, or tokens that cannot be read (naming their offset). A
+// wrong checksum only adds a warning.
 OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress = {});
 
 } // namespace qarmel
