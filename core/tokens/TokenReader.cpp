@@ -9,7 +9,6 @@
 namespace qarmel {
 namespace {
 
-constexpr Code kNameTag = 0x00;
 constexpr Code kSystemVariablePrefix = 0x1C;
 
 // Tags whose operands or data the reader lays out itself; every other row follows its shape.
@@ -164,9 +163,11 @@ void TokenReader::requireOperand()
         fail(TokenProblem::Unclosed, m_unread - 1);
 }
 
-bool TokenReader::wantsTailOperand()
+bool TokenReader::wantsTailOperand(const Pending &pending)
 {
     if (peek() == kEndTag) {
+        if (pending.read < pending.arity.least)
+            fail(TokenProblem::Unclosed, m_unread - 1);
         take();
         return false;
     }
@@ -177,10 +178,6 @@ bool TokenReader::wantsTailOperand()
 bool TokenReader::wantsOperand(std::vector<TokenNode> &nodes, Pending &pending)
 {
     TokenNode &node = nodes[pending.node];
-    if (node.kind == NodeKind::UserCall && pending.read == 0) {
-        requireOperand();
-        return true;
-    }
     // Define f(x)=Func …: the value is the run of statements that follows, read as statements.
     if (node.kind == NodeKind::Command && node.command->separator == '=' && pending.read == 1
         && (nextIsCommand(0x17) || nextIsCommand(0x19))) {
@@ -197,7 +194,7 @@ bool TokenReader::wantsOperand(std::vector<TokenNode> &nodes, Pending &pending)
         return true;
     case ArgumentRule::Tail:
     case ArgumentRule::UnsureTail:
-        return wantsTailOperand();
+        return wantsTailOperand(pending);
     case ArgumentRule::UnsureCount:
         break;
     }
@@ -277,11 +274,9 @@ void TokenReader::beginExpression(TokenNode &node, Code tag, std::size_t at)
     const bool secondary = tag == kSecondaryTag;
     const Code code = secondary ? take() : tag;
     const ExpressionTag *row = secondary ? secondaryTag(code) : primaryTag(code);
-    const std::string text = secondary ? tagText(tag, code) : tagText(tag);
-    if (!row)
-        fail(TokenProblem::UnknownTag, at, text);
-    if (row->shape == TagShape::NotInExpressions)
-        fail(TokenProblem::NotInPrograms, at, text);
+    if (!row || row->shape == TagShape::NotInExpressions)
+        fail(row ? TokenProblem::NotInPrograms : TokenProblem::UnknownTag, at,
+             secondary ? tagText(tag, code) : tagText(tag));
     node.tag = row;
     node.code = code;
     if (row->shape == TagShape::Special)

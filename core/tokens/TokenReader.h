@@ -53,7 +53,7 @@ private:
     void beginExpression(TokenNode &node, Code tag, std::size_t at);
     void beginSpecial(TokenNode &node, Code tag, bool secondary, std::size_t at);
     bool wantsOperand(std::vector<TokenNode> &nodes, Pending &pending);
-    bool wantsTailOperand();
+    bool wantsTailOperand(const Pending &pending);
     void requireOperand();
     void readZeroEnded(TokenNode &node);
     void readNumberBytes(std::uint32_t &begin, std::uint32_t &end);
