@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tokens/Detokenizer.h"
+
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -29,5 +32,15 @@ inline std::string programWithLine(const std::string &statement)
 }
 
 inline constexpr std::string_view kProgramHead = "()\r\nPrgm\r\n";
+
+// The text of a body, or the message of its failure.
+inline std::string textOrMessage(const std::string &body)
+{
+    try {
+        return detokenize(body);
+    } catch (const std::exception &failure) {
+        return failure.what();
+    }
+}
 
 } // namespace qarmel::test
