@@ -28,7 +28,7 @@ std::string tokenProblemMessage(TokenProblem problem, std::size_t fileOffset, st
         message += "the tag " + std::string(tag) + at + " does not belong in a program.";
         break;
     case TokenProblem::PastTheData:
-        message += "the value" + at + " runs past the start of the program.";
+        message += "the data" + at + " run past the start of the program.";
         break;
     case TokenProblem::Unclosed:
         message += "an expression does not close" + at + ".";
