@@ -4,6 +4,7 @@
 #include "tokens/PlausibleReadings.h"
 #include "tokens/TokenMessages.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qarmel {
@@ -54,12 +55,12 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
 
 void ExpressionPrinter::text(std::string_view text)
 {
-    m_sequence.push_back({kNoNode, text, false});
+    m_work.push_back({kNoNode, text, false});
 }
 
 void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
-    m_sequence.push_back({child, {}, needsParentheses(child, side, parentLevel)});
+    m_work.push_back({child, {}, needsParentheses(child, side, parentLevel)});
 }
 
 void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
@@ -72,11 +73,11 @@ void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std:
     }
 }
 
-// What was laid out in order goes on the stack last first, so it comes off in order.
+// A node's parts are laid out on the stack in order from `m_laidOut` on, then turned round, so
+// they come off in order.
 void ExpressionPrinter::flush()
 {
-    m_work.insert(m_work.end(), m_sequence.rbegin(), m_sequence.rend());
-    m_sequence.clear();
+    std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
 }
 
 void ExpressionPrinter::appendData(std::uint32_t begin, std::uint32_t end)
@@ -152,6 +153,7 @@ bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::ui
 
 void ExpressionPrinter::expand(std::uint32_t index)
 {
+    m_laidOut = m_work.size();
     const TokenNode &node = (*m_nodes)[index];
     if (node.kind != NodeKind::Tagged) {
         expandSpecial(node, index);

@@ -48,7 +48,7 @@ private:
     std::string *m_out = nullptr;
     std::size_t m_fileOffset = 0;
     std::vector<Work> m_work;
-    std::vector<Work> m_sequence;
+    std::size_t m_laidOut = 0; // where the parts of the node being laid out begin
 };
 
 } // namespace qarmel
