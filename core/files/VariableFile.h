@@ -8,9 +8,9 @@
 
 // A single-variable file of the TI-92 Plus (.9xp program, .9xf function) or the TI-89 (.89p,
 // .89f): an 88-byte header, then the variable: a big-endian size word, the body, and a
-// little-endian checksum of size word and body. Programs are written and read in text form,
-// where the text starts right after the size word (byte 89 of the file) and ends with the 13th
-// byte from the end, followed by a zero byte and a 9-byte trailer.
+// little-endian checksum of size word and body. Programs are written in text form, where the
+// text starts right after the size word (byte 89 of the file) and ends with the 13th byte from
+// the end, followed by a zero byte and a 9-byte trailer; they are read in that form or tokenized.
 //
 // Line breaks: the calculator separates lines by a single 13. The editor's "\r\n" is written as
 // 13, and so is a lone 13 (the calculator has no other meaning for it), so a lone 13 opens as a
