@@ -40,7 +40,7 @@ struct TokenNode {
     bool negative = false;      // negative numbers
     bool valueIsBlock = false;  // Define whose value is the Func … EndFunc run that follows
     std::uint8_t small = 0;     // comment: spaces after the mark; arbitrary constant: its number
-    Code code = 0;              // the tag's code (vectors, arbitrary constants' suffix)
+    Code code = 0;              // the tag's code (which vector)
     const ExpressionTag *tag = nullptr;
     const CommandTag *command = nullptr;
     const SystemVariableTag *variable = nullptr;
