@@ -185,6 +185,8 @@ void FileCommands::readProgramFile(const QString &path)
         remember(path);
         for (const std::string &warning : opened.warnings)
             m_window.platform().messages->warning(kEditorTitle, QString::fromStdString(warning));
+        if (opened.fromTokenizedForm)
+            m_window.platform().messages->information(kEditorTitle, fromUtf8(qarmel::kConvertedFromTokensNotice));
     });
 }
 

@@ -19,6 +19,8 @@ struct CalculatorProgram {
 struct OpenedProgram {
     CalculatorProgram program;
     std::vector<std::string> warnings;
+    // The file held the program tokenized and its text was rebuilt from the tokens.
+    bool fromTokenizedForm = false;
 };
 
 } // namespace qarmel

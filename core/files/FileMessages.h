@@ -28,9 +28,6 @@ inline constexpr std::string_view kWrongSignatureMessage =
 inline constexpr std::string_view kNotAProgramMessage =
     "This file holds a calculator variable that is not a program or a function, "
     "so it cannot be opened.";
-inline constexpr std::string_view kTokenizedMessage =
-    "This program is stored in tokenized form (it has been run on the calculator), "
-    "which cannot be read as text, so it cannot be opened.";
 inline constexpr std::string_view kDamagedMessage =
     "This file is damaged or incomplete, so it cannot be opened.";
 inline constexpr std::string_view kEmptyFileMessage =
@@ -40,6 +37,10 @@ inline constexpr std::string_view kNotTextMessage =
     "This file is neither Graph Link text nor UTF-8 text, so it cannot be opened: ";
 
 // Opening succeeds and the user is told one of these afterwards.
+inline constexpr std::string_view kConvertedFromTokensNotice =
+    "This program was stored in tokenized form (it has been run on the calculator) and has been "
+    "turned back into text. Saving writes the text form, which the calculator tokenizes again "
+    "when the program first runs.";
 inline constexpr std::string_view kChecksumWarning =
     "The file's checksum does not match its contents: the file may be damaged. "
     "Check the program before you use it.";

@@ -7,6 +7,7 @@
 #include "files/FileMessages.h"
 #include "text/CharacterCodes.h"
 #include "text/Insertion.h"
+#include "tokens/Detokenizer.h"
 
 #include <algorithm>
 #include <array>
@@ -134,6 +135,14 @@ void appendEditorText(std::string &text, std::string_view calculator)
     text.append(calculator.substr(begin));
 }
 
+void appendTextForm(std::string &editorText, std::string_view text, const Progress &progress)
+{
+    editorText.reserve(text.size());
+    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
+        appendEditorText(editorText, text.substr(begin, end - begin));
+    });
+}
+
 } // namespace
 
 bool isFunction(std::string_view text)
@@ -207,21 +216,21 @@ OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
     const std::string_view body = bytes.substr(kBodyOffset, variableSize);
     if (static_cast<Code>(body.back()) != kBodyEnd)
         throw Failure(std::string(kDamagedMessage));
-    if ((static_cast<Code>(body[variableSize - 2]) & kTextFormFlag) == 0)
-        throw Failure(std::string(kTokenizedMessage));
+    const bool tokenized = isTokenizedBody(body);
     const std::size_t textSize = variableSize - kTrailerSize;
     const std::string_view text = body.substr(0, textSize);
     // The text ends at its zero byte, so a zero byte inside it means a damaged file.
-    if (body[textSize] != '\0' || text.find('\0') != std::string_view::npos)
+    if (!tokenized && (body[textSize] != '\0' || text.find('\0') != std::string_view::npos))
         throw Failure(std::string(kDamagedMessage));
 
     OpenedProgram opened;
     opened.program.folder = fieldText(bytes.substr(kFolderOffset, kFieldSize));
     opened.program.name = fieldText(bytes.substr(kNameOffset, kFieldSize));
-    opened.program.text.reserve(text.size());
-    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
-        appendEditorText(opened.program.text, text.substr(begin, end - begin));
-    });
+    opened.fromTokenizedForm = tokenized;
+    if (tokenized)
+        opened.program.text = detokenize(body, kBodyOffset);
+    else
+        appendTextForm(opened.program.text, text, progress);
 
     const std::size_t stored = littleEndian16At(bytes, kBodyOffset + variableSize);
     if (stored != checksumOf(bytes.substr(kSizeWordOffset, variableSize + 2)))

@@ -8,9 +8,9 @@
 
 // A single-variable file of the TI-92 Plus (.9xp program, .9xf function) or the TI-89 (.89p,
 // .89f): an 88-byte header, then the variable: a big-endian size word, the body, and a
-// little-endian checksum of size word and body. Programs are written and read in text form,
-// where the text starts right after the size word (byte 89 of the file) and ends with the 13th
-// byte from the end, followed by a zero byte and a 9-byte trailer.
+// little-endian checksum of size word and body. Programs are written in text form, where the
+// text starts right after the size word (byte 89 of the file) and ends with the 13th byte from
+// the end, followed by a zero byte and a 9-byte trailer; they are read in that form or tokenized.
 //
 // Line breaks: the calculator separates lines by a single 13. The editor's "\r\n" is written as
 // 13, and so is a lone 13 (the calculator has no other meaning for it), so a lone 13 opens as a
@@ -37,10 +37,11 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
 // **V200**), in any case: either calculator's signature is accepted for either extension.
 bool hasVariableFileSignature(std::string_view bytes);
 
-// Reads a program or function in text form. A zero byte in the name or folder adds nothing and
-// the bytes after it still count. Throws Failure naming the problem for a wrong
-// signature, another variable type, a tokenized program, or a truncated or otherwise damaged
-// file. A wrong checksum only adds a warning.
+// Reads a program or function in text form, or in tokenized form, whose text is rebuilt from
+// the tokens. A zero byte in the name or folder adds nothing and the bytes after it still count.
+// Throws Failure naming the problem for a wrong signature, another variable type, a truncated or
+// otherwise damaged file, or tokens that cannot be read (naming their offset). A wrong checksum
+// only adds a warning.
 OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress = {});
 
 } // namespace qarmel

@@ -5,6 +5,7 @@
 #include "files/FileMessages.h"
 #include "files/GraphLinkText.h"
 #include "files/VariableFile.h"
+#include "tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,16 +63,17 @@ TEST(Conversion, FailsWithTheMessageForTheProblem)
         std::filesystem::path inputPath;
         std::filesystem::path outputPath;
         ConvertOptions options;
-        std::string_view message;
+        std::string message;
     } cases[] = {
-        {"unknown output", plain, "a.txt", "a.8xp", {}, kUnknownOutputFormatMessage},
-        {"tokenized input", tokenized.bytes(), "a.9xp", "a.txt", {}, kTokenizedMessage},
-        {"file name not a calculator name", plain, "my program.txt", "a.9xp", {}, kInvalidProgramNameMessage},
-        {"name without codes", plain, "a.txt", "a.txt", {"\u20AC", std::nullopt}, kInvalidProgramNameMessage},
-        {"folder without codes", plain, "a.txt", "a.9xp", {"a", "\u4E2D"}, kInvalidFolderNameMessage},
-        {"picture renamed", "\x89PNG\r\n\x1A\n", "/in/pic.9xp", "a.txt", {}, kWrongSignatureMessage},
-        {"empty input", "", "a.txt", "b.txt", {}, kEmptyFileMessage},
-        {"function as a program file", "(x)\nFunc\nEndFunc", "f.txt", "f.89p", {}, kFunctionNeedsFunctionFileMessage},
+        {"unknown output", plain, "a.txt", "a.8xp", {}, std::string(kUnknownOutputFormatMessage)},
+        // Text with the tokenized flag: the zero byte ending the text reads as an empty name.
+        {"unreadable tokens", tokenized.bytes(), "a.9xp", "a.txt", {}, tokenProblemMessage(TokenProblem::Malformed, 0x6A)},
+        {"file name not a calculator name", plain, "my program.txt", "a.9xp", {}, std::string(kInvalidProgramNameMessage)},
+        {"name without codes", plain, "a.txt", "a.txt", {"\u20AC", std::nullopt}, std::string(kInvalidProgramNameMessage)},
+        {"folder without codes", plain, "a.txt", "a.9xp", {"a", "\u4E2D"}, std::string(kInvalidFolderNameMessage)},
+        {"picture renamed", "\x89PNG\r\n\x1A\n", "/in/pic.9xp", "a.txt", {}, std::string(kWrongSignatureMessage)},
+        {"empty input", "", "a.txt", "b.txt", {}, std::string(kEmptyFileMessage)},
+        {"function as a program file", "(x)\nFunc\nEndFunc", "f.txt", "f.89p", {}, std::string(kFunctionNeedsFunctionFileMessage)},
     };
     for (const auto &c : cases) {
         try {
@@ -88,6 +90,20 @@ TEST(Conversion, AFunctionBecomesAFunctionVariable)
     const Conversion conversion = convertProgram("(x)\nFunc\nReturn x\nEndFunc\n", "sq.txt", "sq.9xf", {});
     EXPECT_TRUE(conversion.bytes.starts_with("**TI92P*"));
     EXPECT_EQ(conversion.bytes[0x48], 0x13);
+}
+
+TEST(Conversion, TokenizedInputIsWrittenAsText)
+{
+    test::VariableFileFixture tokenized;
+    tokenized.signature = "**TI89**";
+    tokenized.body = test::hexBytes("E9 12 E4 00 E8 03 01 1F 08 85 3A E4 00 E8 19 E4 E5 00 00 00 DC");
+    const std::string text = "()\r\nPrgm\r\nIf x<3\r\nEndPrgm";
+
+    const Conversion toText = convertProgram(tokenized.bytes(), "in.89p", "out.txt", {});
+    EXPECT_NE(toText.bytes.find("\r\n" + text + "\r\n\\STOP92\\"), std::string::npos);
+    const Conversion toFile = convertProgram(tokenized.bytes(), "in.89p", "out.9xp", {});
+    EXPECT_EQ(readVariableFile(toFile.bytes).program.text, text);
+    EXPECT_FALSE(readVariableFile(toFile.bytes).fromTokenizedForm);
 }
 
 TEST(Conversion, PassesOnTheReadersWarnings)

@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "common/Failure.h"
 #include "files/FileMessages.h"
+#include "tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -176,22 +177,23 @@ TEST(VariableFileReader, NamesTheProblemOfFilesItCannotOpen)
     const struct {
         const char *what;
         std::string bytes;
-        std::string_view message;
+        std::string message;
     } cases[] = {
-        {"empty file", "", kWrongSignatureMessage},
-        {"wrong signature", wrongSignature.bytes(), kWrongSignatureMessage},
-        {"plain text", "()\r\nPrgm\r\nEndPrgm", kWrongSignatureMessage},
-        {"list", list.bytes(), kNotAProgramMessage},
-        {"text variable", textVariable.bytes(), kNotAProgramMessage},
-        {"tokenized", tokenized.bytes(), kTokenizedMessage},
-        {"text-form flag clear", textFlagClear.bytes(), kTokenizedMessage},
-        {"header cut short", headerOnly, kDamagedMessage},
-        {"variable cut short", truncated.bytes(), kDamagedMessage},
-        {"checksum cut short", checksumCut.bytes(), kDamagedMessage},
-        {"no end mark", noEndMark.bytes(), kDamagedMessage},
-        {"text not ended by zero", noTextEnd.bytes(), kDamagedMessage},
-        {"zero byte in the text", zeroInText.bytes(), kDamagedMessage},
-        {"size word below the trailer", sizeTooSmall.bytes(), kDamagedMessage},
+        {"empty file", "", std::string(kWrongSignatureMessage)},
+        {"wrong signature", wrongSignature.bytes(), std::string(kWrongSignatureMessage)},
+        {"plain text", "()\r\nPrgm\r\nEndPrgm", std::string(kWrongSignatureMessage)},
+        {"list", list.bytes(), std::string(kNotAProgramMessage)},
+        {"text variable", textVariable.bytes(), std::string(kNotAProgramMessage)},
+        // The upper zero of an empty name at 0x5D; the text's zero bytes read as one at 0x6A.
+        {"tokens that cannot be read", tokenized.bytes(), tokenProblemMessage(TokenProblem::Malformed, 0x5D)},
+        {"text-form flag clear", textFlagClear.bytes(), tokenProblemMessage(TokenProblem::Malformed, 0x6A)},
+        {"header cut short", headerOnly, std::string(kDamagedMessage)},
+        {"variable cut short", truncated.bytes(), std::string(kDamagedMessage)},
+        {"checksum cut short", checksumCut.bytes(), std::string(kDamagedMessage)},
+        {"no end mark", noEndMark.bytes(), std::string(kDamagedMessage)},
+        {"text not ended by zero", noTextEnd.bytes(), std::string(kDamagedMessage)},
+        {"zero byte in the text", zeroInText.bytes(), std::string(kDamagedMessage)},
+        {"size word below the trailer", sizeTooSmall.bytes(), std::string(kDamagedMessage)},
     };
     for (const auto &c : cases) {
         try {
@@ -201,6 +203,34 @@ TEST(VariableFileReader, NamesTheProblemOfFilesItCannotOpen)
             EXPECT_EQ(failure.what(), c.message) << c.what;
         }
     }
+}
+
+TEST(VariableFileReader, RebuildsTheTextOfTokenizedProgramsAndFunctions)
+{
+    VariableFileFixture program;
+    program.body = hexBytes("E9 12 E4 00 E8 01 01 1F 08 80 00 E8 19 E4 E5 00 00 40 DC");
+    VariableFileFixture function;
+    function.type = 0x13;
+    function.body = hexBytes("E9 02 01 1F 08 93 E5 08 00 00 00 DC");
+    const struct {
+        const char *what;
+        VariableFileFixture fixture;
+        std::string text;
+    } cases[] = {
+        {"program", program, "()\r\nPrgm\r\n1\x16x\r\nEndPrgm"},
+        {"one-expression function", function, "(x)\r\nFunc\r\nx^2\r\nEndFunc"},
+    };
+    for (const auto &c : cases) {
+        const OpenedProgram opened = readVariableFile(c.fixture.bytes());
+        EXPECT_EQ(opened.program, (CalculatorProgram{c.text, "prog1", "main"})) << c.what;
+        EXPECT_TRUE(opened.fromTokenizedForm) << c.what;
+        EXPECT_TRUE(opened.warnings.empty()) << c.what;
+        // Saved, it is a text-form file that opens again as the same text.
+        const OpenedProgram again = readVariableFile(variableFile(Calculator::Ti89, opened.program));
+        EXPECT_EQ(again.program.text, c.text) << c.what;
+        EXPECT_FALSE(again.fromTokenizedForm) << c.what;
+    }
+    EXPECT_FALSE(readVariableFile(VariableFileFixture{}.bytes()).fromTokenizedForm);
 }
 
 TEST(VariableFileReader, OpensAFileWithAWrongChecksumAndWarns)

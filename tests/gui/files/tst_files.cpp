@@ -78,6 +78,24 @@ ConvertRun convert(const QStringList &arguments)
 
 const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
 
+// A TI-89 function file holding the tokenized `body` (the variable's bytes after its size word).
+QByteArray tokenizedFile(const QByteArray &body)
+{
+    QByteArray file = programFile("");
+    file.replace(0, 8, "**TI89**");
+    file[0x48] = '\x13';
+    file.truncate(0x56);
+    file.append(char(body.size() >> 8)).append(char(body.size() & 0xFF)).append(body);
+    const int total = file.size() + 2;
+    file[0x4C] = char(total & 0xFF);
+    file[0x4D] = char(total >> 8);
+    unsigned sum = 0;
+    for (char c : file.mid(0x56))
+        sum += static_cast<unsigned char>(c);
+    file.append(char(sum & 0xFF)).append(char((sum >> 8) & 0xFF));
+    return file;
+}
+
 } // namespace
 
 // Save, Save As and Open through the window, with the dialogs and boxes answered by the test.
@@ -212,9 +230,35 @@ private slots:
         QCOMPARE(files->recentFiles(), QStringList{path("p.9xp")});
     }
 
+    void aTokenizedFileOpensAsTextAndSaysSoOnce()
+    {
+        // (x) / Func / Return x^2 / EndFunc, as the calculator stores it after a run.
+        const QByteArray body("\xE9\x0F\xE4\x00\xE8\xE5\x02\x01\x1F\x08\x93\x52\xE4\x00\xE8\x17\xE4\xE5\x08"
+                              "\x00\x00\x00\xDC", 23);
+        writeAll(path("f.89f"), tokenizedFile(body));
+        fake->files.names.enqueue(path("f.89f"));
+        files->open();
+        const std::string text = "(x)\r\nFunc\r\nReturn x^2\r\nEndFunc";
+        QCOMPARE(txt().program(), text);
+        QCOMPARE(window->fileStrip().TxtFile->text(), QString("prog1"));
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].kind, QString("information"));
+        QVERIFY(fake->messages.shown[0].text.contains("tokenized"));
+        QVERIFY(!window->editor().hasUnsavedChanges());
+
+        // Saved, it is text: it opens again as the same program without the notice.
+        fake->files.names.enqueue(path("g.89f"));
+        QVERIFY(files->saveAs());
+        QVERIFY(readAll(path("g.89f")).contains("Return x^2"));
+        files->openFile(path("g.89f"));
+        QCOMPARE(txt().program(), text);
+        QCOMPARE(fake->messages.shown.size(), 1);
+    }
+
     void aFileThatCannotBeReadLeavesTheProgram_data()
     {
         QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("unreadable tokens") << tokenizedFile(QByteArray("\xE9\xF5\xE5\x00\x00\x00\xDC", 7));
         QTest::newRow("truncated") << programFile("()\rPrgm\rEndPrgm").left(70);
         QTest::newRow("picture") << QByteArray(programFile("()").replace(0x48, 1, "\x10"));
         QTest::newRow("missing") << QByteArray();

@@ -1,0 +1,96 @@
+// Decoding a tokenized program against a plain backwards pass over the same bytes, measured in the
+// same run: the "pass" rows are the baseline, and each decoding row reports its time as a ratio
+// to it in the counter "x_pass". Sizes from 8 KB to 64 KB show that decoding is linear.
+
+#include "tokens/Detokenizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <numeric>
+#include <string>
+
+namespace qarmel {
+namespace {
+
+std::string hex(std::string_view text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 3)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+// Ordinary lines as the calculator stores them: If x≤10 Then, x+1→x, Disp "count",x, EndIf,
+// © note, sin(x)^2+cos(x)^2→y, f(a,b), For i,1,n, EndFor.
+const std::string kLines[] = {
+    hex("0A 01 1F 08 86 3B E4"),
+    hex("08 01 01 1F 8B 08 80"),
+    hex("E5 08 00 63 6F 75 6E 74 00 2D 7A E4"),
+    hex("10 E4"),
+    hex("00 6E 6F 74 65 00 01 E6"),
+    hex("02 01 1F 08 45 93 02 01 1F 08 44 93 8B 09 80"),
+    hex("E5 0C 0B 10 DA"),
+    hex("E5 18 01 01 1F 13 74 E4"),
+    hex("00 00 0E E4"),
+};
+
+// A tokenized program body of about `size` bytes: () / Prgm / the lines over and over / EndPrgm.
+std::string tokenizedProgram(std::size_t size)
+{
+    const std::string newline = hex("00 E8");
+    const std::string tail = newline + hex("19 E4 E5 00 00 00 DC");
+    std::string body = hex("E9 12 E4");
+    for (std::size_t i = 0; body.size() + tail.size() < size; ++i)
+        body += newline + kLines[i % std::size(kLines)];
+    return body + tail;
+}
+
+// Every byte once, from the last to the first, as the decoder walks them.
+std::uint32_t plainPass(const std::string &bytes)
+{
+    std::uint32_t sum = 0;
+    for (std::size_t i = bytes.size(); i-- > 0;) {
+        sum = sum * 31 + static_cast<unsigned char>(bytes[i]);
+    }
+    return sum;
+}
+
+double secondsPerPass(const std::string &bytes)
+{
+    constexpr int kRounds = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        benchmark::DoNotOptimize(plainPass(bytes));
+        benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+}
+
+void PlainPass(benchmark::State &state)
+{
+    const std::string body = tokenizedProgram(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainPass(body));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(body.size()));
+}
+
+void Detokenize(benchmark::State &state)
+{
+    const std::string body = tokenizedProgram(static_cast<std::size_t>(state.range(0)));
+    const double passSeconds = secondsPerPass(body);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detokenize(body));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["x_pass"] = seconds / static_cast<double>(state.iterations()) / passSeconds;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+    state.SetComplexityN(static_cast<std::int64_t>(body.size()));
+}
+
+BENCHMARK(PlainPass)->RangeMultiplier(2)->Range(8 << 10, 64 << 10)->Complexity();
+BENCHMARK(Detokenize)->RangeMultiplier(2)->Range(8 << 10, 64 << 10)->Complexity();
+
+} // namespace
+} // namespace qarmel

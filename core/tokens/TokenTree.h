@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tokens/TagTables.h"
+
+#include <cstdint>
+
+// One statement of a tokenized program as a tree: nodes in the order they are read (the top of
+// each expression first, then its operands, the one directly below it first), each knowing where
+// its subtree ends.
+namespace qarmel {
+
+enum class NodeKind : std::uint8_t {
+    Tagged, // printed by its table row's shape
+    Name,
+    String,
+    Integer,
+    Fraction,
+    Float,
+    ArbitraryReal,
+    ArbitraryInteger,
+    SystemVariable,
+    List,
+    UserCall,
+    Subscript,
+    DegreesMinutesSeconds,
+    Complex,
+    Vector,
+    PolarComplex,
+    BinaryInteger,
+    HexInteger,
+    LogBase,
+    PrimeCall,
+    LocalVariable,
+    Command,
+    Comment,
+};
+
+struct TokenNode {
+    NodeKind kind = NodeKind::Tagged;
+    bool negative = false;      // negative numbers
+    bool valueIsBlock = false;  // Define whose value is the Func … EndFunc run that follows
+    std::uint8_t small = 0;     // comment: spaces after the mark; arbitrary constant: its number
+    Code code = 0;              // the tag's code (which vector)
+    const ExpressionTag *tag = nullptr;
+    const CommandTag *command = nullptr;
+    const SystemVariableTag *variable = nullptr;
+    std::uint32_t offset = 0;   // of the top byte, in the body
+    std::uint32_t end = 0;      // index one past the last node of the subtree
+    std::uint32_t childCount = 0;
+    // Bytes of a name, string, comment or number in the body, in file order; a fraction's
+    // denominator in the second range.
+    std::uint32_t dataBegin = 0;
+    std::uint32_t dataEnd = 0;
+    std::uint32_t secondBegin = 0;
+    std::uint32_t secondEnd = 0;
+};
+
+} // namespace qarmel
