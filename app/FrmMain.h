@@ -10,10 +10,10 @@
 
 class EditCommands;
 class FileStrip;
+class LockKeys;
 class PadStackWidget;
 class ProgramEditor;
 class ProgramTextArea;
-class QTimer;
 class StatusStrip;
 struct MainMenu;
 
@@ -36,6 +36,7 @@ public:
     QWidget &catalogArea() { return *m_catalogArea; }
     QWidget &characterPadArea() { return *m_characterPadArea; }
     const Platform &platform() const { return m_platform; }
+    LockKeys &lockKeys() { return *m_lockKeys; }
 
     // Lock-key queries: -1 when the key is on, 0 when it is off.
     int GetCapsLockKey() const;
@@ -64,7 +65,7 @@ private:
     QWidget *buildCentre();
     void connectMenu();
     void load();
-    void tick();
+    void showLocks();
     void updateCounter();
     void updateTitle();
     void endProgram();
@@ -79,10 +80,8 @@ private:
     QWidget *m_characterPadArea;
     ProgramEditor *m_editor;
     EditCommands *m_editCommands;
-    QTimer *m_timer1;
+    LockKeys *m_lockKeys;
     std::function<bool()> m_save;
     MessageBoxes::Answer m_exitAnswer = MessageBoxes::Answer::Cancel;
-    bool m_insertToggle = false;
-    bool m_insertHeld = false;
     bool m_ended = false;
 };
