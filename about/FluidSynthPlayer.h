@@ -2,21 +2,30 @@
 
 #include "MusicPlayer.h"
 
-#include <memory>
+#include <condition_variable>
+#include <mutex>
+#include <string>
 #include <thread>
 
-// Plays with the FluidSynth synthesizer and a General MIDI SoundFont. Setting up the synthesizer
-// and its sound output runs on a thread of its own, so the caller never waits; the music plays
-// to its end or until the player is destroyed.
+// Plays with the FluidSynth synthesizer and a General MIDI SoundFont. The library is loaded when
+// the first tune starts, and setting up the synthesizer and its sound output runs on a thread of
+// its own, so the caller never waits; the music plays to its end or until the player is destroyed,
+// and then the synthesizer and its sound output are released. Without the library, a sound device
+// or instruments the music stays silent.
 class FluidSynthPlayer : public MusicPlayer {
 public:
-    FluidSynthPlayer();
+    FluidSynthPlayer() = default;
     ~FluidSynthPlayer() override;
 
     void play(const QString &midiFile) override;
 
 private:
     struct Session;
-    std::unique_ptr<Session> m_session;
-    std::thread m_starter;
+    void stop();
+    void run(const std::string &midiFile);
+
+    std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::thread m_thread;
 };

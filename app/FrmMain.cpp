@@ -3,8 +3,8 @@
 #include "EditCommands.h"
 #include "ErrorReporting.h"
 #include "FileStrip.h"
-#include "KeyboardLocks.h"
 #include "LockIndicator.h"
+#include "LockKeys.h"
 #include "MainMenu.h"
 #include "PadStackWidget.h"
 #include "ProgramEditor.h"
@@ -27,7 +27,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -81,7 +80,7 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_characterPadArea(new QWidget),
       m_editor(new ProgramEditor(*m_txt, *m_fileStrip->TxtFile, *m_fileStrip->TxTFolder, *platform.messages, this)),
       m_editCommands(new EditCommands(*m_editor, *platform.clipboard, this)),
-      m_timer1(new QTimer(this))
+      m_lockKeys(new LockKeys(*platform.locks, this))
 {
     setObjectName(QStringLiteral("FrmMain"));
     setStyleSheet(theme::windowStyleSheet());
@@ -167,7 +166,7 @@ void FrmMain::connectMenu()
     connect(m_txt->document(), &QTextDocument::modificationChanged, this, &FrmMain::updateTitle);
     connect(m_fileStrip->TxtFile, &QLineEdit::textChanged, this, &FrmMain::updateTitle);
     connect(m_editor, &ProgramEditor::startedChanged, this, &FrmMain::updateTitle);
-    connect(m_timer1, &QTimer::timeout, this, &FrmMain::tick);
+    connect(m_lockKeys, &LockKeys::changed, this, &FrmMain::showLocks);
 }
 
 void FrmMain::load()
@@ -179,52 +178,54 @@ void FrmMain::load()
         palette.setColor(QPalette::Window, theme::kWindow);
         setPalette(palette);
         setAutoFillBackground(true);
-        m_statusStrip->Num->setOn(GetNumKey() == -1);
-        m_statusStrip->Caps->setOn(GetCapsLockKey() == -1);
+        showLocks();
         updateCounter();
         updateTitle();
     });
-    m_timer1->start(10);
 }
 
 int FrmMain::GetCapsLockKey() const
 {
-    return m_platform.locks->capsLock() ? -1 : 0;
+    return m_lockKeys->capsLock() ? -1 : 0;
 }
 
 int FrmMain::GetInsertKey() const
 {
-    return m_insertToggle || m_insertHeld ? -1 : 0;
+    return m_lockKeys->insertLight() ? -1 : 0;
 }
 
 int FrmMain::GetNumKey() const
 {
-    return m_platform.locks->numLock() ? -1 : 0;
+    return m_lockKeys->numLock() ? -1 : 0;
 }
 
-void FrmMain::tick()
+void FrmMain::showLocks()
 {
     guarded(*m_platform.messages, [&] {
-        m_statusStrip->Caps->setOn(GetCapsLockKey() == -1);
-        m_statusStrip->Insert->setOn(GetInsertKey() == -1);
-        m_statusStrip->Num->setOn(GetNumKey() == -1);
+        m_statusStrip->Caps->setOn(m_lockKeys->capsLock());
+        m_statusStrip->Insert->setOn(m_lockKeys->insertLight());
+        m_statusStrip->Num->setOn(m_lockKeys->numLock());
+        m_txt->setOverwriteMode(m_lockKeys->overwriting());
     });
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // The editor keeps its own Insert toggle: the platform has none to ask.
+    // Insert alone switches the editor's own insert mode; with Shift or Ctrl it pastes or copies.
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (keyEvent && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Insert && isActiveWindow()) {
+    if (keyEvent && isActiveWindow()) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->isAutoRepeat())
+        const bool insertAlone = key->key() == Qt::Key_Insert
+            && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (insertAlone) {
+            if (key->isAutoRepeat())
+                return true;
+            if (event->type() == QEvent::KeyPress)
+                m_lockKeys->pressInsert();
+            else
+                m_lockKeys->releaseInsert();
             return true;
-        m_insertHeld = event->type() == QEvent::KeyPress;
-        if (m_insertHeld) {
-            m_insertToggle = !m_insertToggle;
-            m_txt->setOverwriteMode(m_insertToggle);
         }
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -282,7 +283,6 @@ void FrmMain::ExitProgram()
 void FrmMain::endProgram()
 {
     m_ended = true;
-    m_timer1->stop();
     emit programEnded();
     close();
 }

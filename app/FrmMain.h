@@ -10,11 +10,11 @@
 
 class EditCommands;
 class FileStrip;
+class LockKeys;
 class PadStackWidget;
 class ProgramEditor;
 class ProgramTextArea;
 class QSettings;
-class QTimer;
 class StatusStrip;
 struct MainMenu;
 
@@ -41,6 +41,7 @@ public:
     QSettings &settings() { return *m_settings; }
     // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
     static constexpr QSize kFirstSize{1280, 680};
+    LockKeys &lockKeys() { return *m_lockKeys; }
 
     // Lock-key queries: -1 when the key is on, 0 when it is off.
     int GetCapsLockKey() const;
@@ -73,7 +74,7 @@ private:
     bool maySaveFirst(const QString &question);
     void connectMenu();
     void load();
-    void tick();
+    void showLocks();
     void updateCounter();
     void updateTitle();
     void endProgram();
@@ -90,10 +91,8 @@ private:
     QWidget *m_characterPadArea;
     ProgramEditor *m_editor;
     EditCommands *m_editCommands;
-    QTimer *m_timer1;
+    LockKeys *m_lockKeys;
     std::function<bool()> m_save;
     MessageBoxes::Answer m_exitAnswer = MessageBoxes::Answer::Cancel;
-    bool m_insertToggle = false;
-    bool m_insertHeld = false;
     bool m_ended = false;
 };

@@ -47,6 +47,9 @@ MainMenu::MainMenu(QMenuBar *bar)
     CutMenu = entry(Edit, QObject::tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
     CopyMenu = entry(Edit, QObject::tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     PasteMenu = entry(Edit, QObject::tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    // The keys every Linux program also takes for them.
+    CopyMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    PasteMenu->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     Edit->addSeparator();
     SelectAllMenu = entry(Edit, QObject::tr("Select All"));
     Edit->addSeparator();

@@ -16,11 +16,28 @@ ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this, &ProgramTextArea::followChange);
 }
 
-std::string ProgramTextArea::program() const
+void ProgramTextArea::followChange(int position, int removed, int added)
 {
-    return codesOf(document()->toPlainText()).program;
+    // A change of the whole document may count the closing paragraph separator in both numbers.
+    const int shownLength = document()->characterCount() - 1;
+    added = std::clamp(shownLength - position, 0, added);
+    removed = m_shownLength - shownLength + added;
+    m_shownLength = shownLength;
+
+    const auto start = static_cast<std::size_t>(programPosition(position));
+    std::size_t end = start;
+    for (int i = 0; i < removed && end < m_program.size(); ++i)
+        end += m_program.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    // The same characters as the document's plain text gives: no-break spaces read as spaces.
+    const QString shown = cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' '));
+    m_program.replace(start, end - start, codesOf(shown).program);
 }
 
 void ProgramTextArea::setProgram(std::string_view program)
@@ -118,12 +135,14 @@ void ProgramTextArea::setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSele
 
 bool ProgramTextArea::event(QEvent *event)
 {
-    // Shortcut keys belong to the menus even here: Ctrl+X, Ctrl+C and Ctrl+V run the editor's own
-    // commands, and a Ctrl+letter or function key a later menu claims must not be eaten first.
+    // Shortcut keys belong to the menus even here: Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+Insert and
+    // Shift+Insert run the editor's own commands, and a Ctrl+letter or function key a later menu
+    // claims must not be eaten first.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = (key->modifiers() & Qt::ControlModifier)
-            || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+            || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35)
+            || (key->key() == Qt::Key_Insert && (key->modifiers() & Qt::ShiftModifier));
         if (menuKey) {
             event->ignore();
             return false;

@@ -15,7 +15,9 @@ class ProgramTextArea : public QPlainTextEdit {
 public:
     explicit ProgramTextArea(QWidget *parent = nullptr);
 
-    std::string program() const;
+    // The program's codes, kept up to date with every change of the text: reading them costs
+    // nothing however long the program is.
+    const std::string &program() const { return m_program; }
     // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
     void setProgram(std::string_view program);
     int programLength() const;
@@ -69,9 +71,16 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
 
 private:
+    // Brings the codes up to date after the document changed the display characters from
+    // `position` on: `removed` of them went, `added` came.
+    void followChange(int position, int removed, int added);
+
     // Inserts user text at the cursor, replacing its selection as typing does, without the
     // characters that have no code.
     void insertTyped(const QString &text);
 
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
+    std::string m_program;
+    // The display length the codes stand for, to tell how much a change removed.
+    int m_shownLength = 0;
 };

@@ -1,24 +1,35 @@
+// The `qarmel` executable links Qt Core only: the command-line commands, --help and --version
+// answer without any GUI library, and the editor's windows come from a library opened on demand.
 #include "CheckCommand.h"
-#include "Clipboard.h"
 #include "ConvertCommand.h"
-#include "Features.h"
-#include "FileCommands.h"
-#include "FileDialogs.h"
-#include "FluidSynthPlayer.h"
-#include "FrmMain.h"
-#include "FrmSplash.h"
-#include "KeyboardLocks.h"
-#include "LinkOpener.h"
-#include "MessageBoxes.h"
-#include "SearchFeature.h"
+#include "EditorEntry.h"
 #include "Version.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <dlfcn.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace {
+
+// Commands that run without a window: `qarmel NAME ARGS...`.
+struct CoreCommand {
+    std::string_view name;
+    int (*run)(const QStringList &arguments);
+};
+
+constexpr CoreCommand kCoreCommands[] = {
+    {"convert", [](const QStringList &arguments) { return runConvert(arguments); }},
+    {"check", [](const QStringList &arguments) { return runCheck(arguments); }},
+};
+
+// The editor library: beside the executable in a build tree, else where it is installed.
+constexpr std::string_view kEditorLibrary = "libqarmel_editor_windows.so";
+constexpr std::string_view kInstalledEditorFolder = QARMEL_INSTALLED_EDITOR_FOLDER;
 
 QStringList argumentsOf(int argc, char **argv)
 {
@@ -33,52 +44,44 @@ void print(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+EditorEntry loadEditor()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const std::filesystem::path &place : {folder / kEditorLibrary, folder / kInstalledEditorFolder / kEditorLibrary}) {
+        if (void *library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL))
+            return reinterpret_cast<EditorEntry>(dlsym(library, QARMEL_EDITOR_ENTRY));
+    }
+    std::fprintf(stderr, "qarmel: cannot load the editor: %s\n", dlerror());
+    return nullptr;
+}
+
 int runEditor(int argc, char **argv, const QString &fileToOpen)
 {
-    QApplication app(argc, argv);
-    auto locks = systemKeyboardLocks();
-    QtClipboard clipboard;
-    QtMessageBoxes messages;
-    QtFileDialogs files;
-    FrmMain window(Platform{&messages, &files, &clipboard, locks.get()});
-    FileCommands &fileCommands = installFeatures(window);
-    QObject::connect(&window, &FrmMain::programEnded, &app, &QApplication::quit);
-
-    // The splash opens the main window; a file named on the command line opens with it.
-    DesktopLinkOpener links;
-    FluidSynthPlayer music;
-    bool shown = false;
-    FrmSplash splash(links, messages, music, [&] { resetFindWindowValues(window); }, [&] {
-        window.show();
-        window.raise();
-        if (!shown && !fileToOpen.isEmpty())
-            fileCommands.openFile(fileToOpen);
-        shown = true;
-    });
-    splash.load();
-    return app.exec();
+    const EditorEntry editor = loadEditor();
+    return editor ? editor(argc, argv, fileToOpen.toLocal8Bit().constData()) : 1;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Qarmel"));
     QCoreApplication::setApplicationName(QStringLiteral("qarmel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(qarmel::kVersionText));
     const QStringList arguments = argumentsOf(argc, argv);
-    if (arguments.value(1) == QLatin1String("convert"))
-        return runConvert(arguments);
-    if (arguments.value(1) == QLatin1String("check"))
-        return runCheck(arguments);
+    for (const CoreCommand &command : kCoreCommands) {
+        if (arguments.value(1) == QLatin1StringView(command.name.data(), command.name.size()))
+            return command.run(arguments);
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n"
         "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
         "  converts a program without opening a window: IN is read by its content (calculator\n"
-        "  program file, Graph Link text or plain text), OUT is written by its extension\n"
-        "  (.txt Graph Link text, .9xp TI-92 Plus program, .89p TI-89 program).\n\n"
+        "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
+        "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
+        "  TI-89 program/function).\n\n"
         "qarmel check FILE...\n"
         "  checks programs without opening a window and prints each mistake found as\n"
         "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"
@@ -91,6 +94,11 @@ int main(int argc, char **argv)
         return 2;
     }
     if (parser.isSet(help)) {
+        // The usage line names the program by the application object's first argument.
+        int nameOnly = 1;
+        char name[] = "qarmel";
+        char *nameArgument[] = {name, nullptr};
+        QCoreApplication application(nameOnly, nameArgument);
         print(stdout, parser.helpText());
         return 0;
     }

@@ -1,9 +1,7 @@
 #include "CapsLock.h"
 
 #include "FrmMain.h"
-#include "KeyboardLocks.h"
-#include "LockIndicator.h"
-#include "StatusStrip.h"
+#include "LockKeys.h"
 
 bool capsLockOn(const FrmMain &window)
 {
@@ -12,6 +10,5 @@ bool capsLockOn(const FrmMain &window)
 
 void flipCapsLock(FrmMain &window)
 {
-    window.platform().locks->setCapsLock(!capsLockOn(window));
-    window.statusStrip().Caps->setOn(capsLockOn(window));
+    window.lockKeys().setCapsLock(!capsLockOn(window));
 }

@@ -4,19 +4,17 @@
 #include "CharacterPadStrip.h"
 #include "ErrorReporting.h"
 #include "FrmMain.h"
+#include "LockKeys.h"
 #include "MainMenu.h"
 #include "ProgramEditor.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QTimer>
 
 namespace {
 
 // The Keyboard menu lists the pads in the order of their shortcuts, F4 first.
 constexpr int kFirstPadShortcut = 4;
-// The Caps lamps follow the physical key too; a person cannot tell a tenth of a second apart.
-constexpr int kCapsWatchMilliseconds = 100;
 
 } // namespace
 
@@ -28,8 +26,7 @@ CharacterPadCommands::CharacterPadCommands(FrmMain &window)
     : QObject(&window),
       m_window(window),
       m_strip(new CharacterPadStrip),
-      m_state(qarmel::initialCharPadsState()),
-      m_capsWatch(new QTimer(this))
+      m_state(qarmel::initialCharPadsState())
 {
     QWidget &area = window.characterPadArea();
     auto *layout = new QHBoxLayout(&area);
@@ -42,8 +39,8 @@ CharacterPadCommands::CharacterPadCommands(FrmMain &window)
     for (const qarmel::CharPadInfo &info : qarmel::charPads())
         connect(menuItem(info.pad), &QAction::triggered, this,
                 [this, pad = info.pad] { runPadCommand(PadCommand::MenuItem, pad); });
-    connect(m_capsWatch, &QTimer::timeout, this, &CharacterPadCommands::showCapsLock);
-    m_capsWatch->start(kCapsWatchMilliseconds);
+    // The Caps lamps follow the physical key too.
+    connect(&window.lockKeys(), &LockKeys::changed, this, &CharacterPadCommands::showCapsLock);
     showState();
     showCapsLock();
 }
@@ -66,7 +63,6 @@ void CharacterPadCommands::onKey(CharPad pad, KeyRegion region, int index)
             break;
         case KeyRegion::Caps:
             flipCapsLock(m_window);
-            showCapsLock();
             break;
         case KeyRegion::Function:
             if (const auto target = qarmel::functionKeyTarget(index))

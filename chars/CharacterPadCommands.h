@@ -8,7 +8,6 @@
 class CharacterPadStrip;
 class FrmMain;
 class QAction;
-class QTimer;
 
 // The character pads at work: a key inserts its text at the caret, an Enter key a line break,
 // a Caps key flips Caps Lock, and the Keyboard menu, the function keys and the close buttons
@@ -32,5 +31,4 @@ private:
     FrmMain &m_window;
     CharacterPadStrip *m_strip;
     qarmel::CharPadsState m_state;
-    QTimer *m_capsWatch;
 };

@@ -1,11 +1,11 @@
 #include "CheckCommand.h"
 
+#include "FileAccess.h"
 #include "common/Failure.h"
 #include "files/ProgramFormats.h"
 #include "language/Checker.h"
 #include "language/TextPosition.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -24,15 +24,10 @@ const char *severityName(qarmel::Severity severity)
 int checkFile(const QString &path, std::FILE *out, std::FILE *err)
 {
     const QByteArray shownName = path.toLocal8Bit();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), file.errorString().toLocal8Bit().constData());
-        return kUnreadable;
-    }
-    const QByteArray bytes = file.readAll();
     qarmel::OpenedProgram opened;
     try {
-        opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes.toStdString());
+        const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
+        opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes);
     } catch (const qarmel::Failure &failure) {
         std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), failure.what());
         return kUnreadable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 // The toggles of Caps Lock and Num Lock. On an X server they are the real keyboard's; where the
@@ -10,6 +11,19 @@ public:
     virtual bool capsLock() const = 0;
     virtual bool numLock() const = 0;
     virtual void setCapsLock(bool on) = 0;
+
+    // Called after either lock may have changed, by the keyboard or through setCapsLock.
+    void onChange(std::function<void()> changed) { m_changed = std::move(changed); }
+
+protected:
+    void changed() const
+    {
+        if (m_changed)
+            m_changed();
+    }
+
+private:
+    std::function<void()> m_changed;
 };
 
 // The editor's own state, used where there is no keyboard to ask (no X server) and by tests.
@@ -17,8 +31,16 @@ class OwnKeyboardLocks : public KeyboardLocks {
 public:
     bool capsLock() const override { return m_caps; }
     bool numLock() const override { return m_num; }
-    void setCapsLock(bool on) override { m_caps = on; }
-    void setNumLock(bool on) { m_num = on; }
+    void setCapsLock(bool on) override
+    {
+        m_caps = on;
+        changed();
+    }
+    void setNumLock(bool on)
+    {
+        m_num = on;
+        changed();
+    }
 
 private:
     bool m_caps = false;

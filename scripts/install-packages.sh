@@ -5,5 +5,5 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     cmake g++ ninja-build pkg-config git \
-    qt6-base-dev libgtest-dev libbenchmark-dev libfluidsynth-dev timgm6mb-soundfont \
+    qt6-base-dev libgtest-dev libbenchmark-dev libfluidsynth3 timgm6mb-soundfont \
     fonts-dejavu-core xvfb xauth xdg-utils > /dev/null

@@ -90,10 +90,11 @@ void OpenVariableFile(benchmark::State &state)
 
 constexpr std::int64_t k64K = 64 << 10;
 constexpr std::int64_t k1M = 1 << 20;
+constexpr std::int64_t k10M = 10 << 20;
 
-BENCHMARK(Copy)->Arg(k64K)->Arg(k1M);
-BENCHMARK(SaveGraphLinkText)->Arg(k64K)->Arg(k1M);
-BENCHMARK(OpenGraphLinkText)->Arg(k64K)->Arg(k1M);
+BENCHMARK(Copy)->Arg(k64K)->Arg(k1M)->Arg(k10M);
+BENCHMARK(SaveGraphLinkText)->Arg(k64K)->Arg(k1M)->Arg(k10M);
+BENCHMARK(OpenGraphLinkText)->Arg(k64K)->Arg(k1M)->Arg(k10M);
 BENCHMARK(SaveVariableFile)->Arg(k64K);
 BENCHMARK(OpenVariableFile)->Arg(k64K);
 

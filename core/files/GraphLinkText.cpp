@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace qarmel {
 namespace {
@@ -52,18 +51,33 @@ std::optional<std::string_view> lineEndOf(std::string_view bytes)
     return std::nullopt;
 }
 
-// The lines after the first one; a line end at the very end of the file starts no new line.
-std::vector<std::string_view> linesAfterStart(std::string_view bytes, std::string_view lineEnd)
-{
-    std::vector<std::string_view> lines;
-    std::size_t begin = kGraphLinkStartLine.size() + lineEnd.size();
-    while (begin < bytes.size()) {
-        const std::size_t end = std::min(bytes.find(lineEnd, begin), bytes.size());
-        lines.push_back(bytes.substr(begin, end - begin));
-        begin = end + lineEnd.size();
+// Walks the lines after the first one, in order; a line end at the very end of the file starts
+// no new line.
+class LineReader {
+public:
+    LineReader(std::string_view bytes, std::string_view lineEnd) : m_bytes(bytes), m_lineEnd(lineEnd)
+    {
+        moveTo(kGraphLinkStartLine.size() + lineEnd.size());
     }
-    return lines;
-}
+
+    bool atEnd() const { return m_begin >= m_bytes.size(); }
+    // Where the current line starts, counted from the start of the file.
+    std::size_t offset() const { return m_begin; }
+    std::string_view line() const { return m_bytes.substr(m_begin, m_end - m_begin); }
+    void next() { moveTo(m_end + m_lineEnd.size()); }
+
+private:
+    void moveTo(std::size_t begin)
+    {
+        m_begin = begin;
+        m_end = begin < m_bytes.size() ? std::min(m_bytes.find(m_lineEnd, begin), m_bytes.size()) : begin;
+    }
+
+    std::string_view m_bytes;
+    std::string_view m_lineEnd;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+};
 
 const BackslashName *backslashNameAt(std::string_view text)
 {
@@ -128,13 +142,12 @@ OpenedProgram readGraphLinkText(std::string_view bytes, const Progress &progress
         std::erase(withoutZeroBytes, '\0');
         bytes = withoutZeroBytes;
     }
-    const std::vector<std::string_view> lines = linesAfterStart(bytes, *lineEndOf(bytes));
+    LineReader lines(bytes, *lineEndOf(bytes));
 
     OpenedProgram opened;
-    std::size_t first = 0;
     bool seenComment = false, seenName = false, seenFile = false;
-    for (; first < lines.size(); ++first) {
-        const std::string_view line = lines[first];
+    for (; !lines.atEnd(); lines.next()) {
+        const std::string_view line = lines.line();
         if (!seenComment && line.starts_with(kCommentTag)) {
             seenComment = true;
         } else if (!seenName && line.starts_with(kNameTag)) {
@@ -147,25 +160,29 @@ OpenedProgram readGraphLinkText(std::string_view bytes, const Progress &progress
         }
     }
 
-    // The program ends at the last \STOP92\ line, so a program line reading \STOP92\ is kept.
-    std::size_t stop = lines.size();
-    while (stop > first && lines[stop - 1] != kStopLine)
-        --stop;
-    if (stop == first) {
-        opened.warnings.emplace_back(kMissingStopLineWarning);
-        stop = lines.size();
-    } else {
-        --stop;
-    }
-
+    // One pass over the program lines into a buffer that holds them all. The program ends at the
+    // last \STOP92\ line, so a program line reading \STOP92\ is kept: each one marks where the
+    // text would end, and the last mark is taken.
     std::string &text = opened.program.text;
-    inPieces(stop - first, progress, [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = first + begin; i < first + end; ++i) {
-            if (i > first)
+    text.reserve(bytes.size());
+    std::optional<std::size_t> stopAt;
+    const std::size_t bodyStart = lines.offset();
+    bool firstLine = true;
+    inPieces(bytes.size() - std::min(bodyStart, bytes.size()), progress, [&](std::size_t, std::size_t end) {
+        for (; !lines.atEnd() && lines.offset() < bodyStart + end; lines.next()) {
+            const std::string_view line = lines.line();
+            if (line == kStopLine)
+                stopAt = text.size();
+            if (!firstLine)
                 text.append(kLineEnd);
-            appendProgramLine(text, lines[i]);
+            firstLine = false;
+            appendProgramLine(text, line);
         }
     });
+    if (stopAt)
+        text.resize(*stopAt);
+    else
+        opened.warnings.emplace_back(kMissingStopLineWarning);
     if (hadZeroBytes)
         opened.warnings.emplace_back(kZeroBytesWarning);
     return opened;

@@ -91,6 +91,7 @@ TEST(GraphLinkTextReader, ReadsNameAndProgramLinesUpToTheStopLine)
         {"stop line inside the program", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\n\\STOP92\\\r\n",
          {"a\r\n\\STOP92\\\r\nb", "p", ""}},
         {"stop line without line end", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\", {"a", "p", ""}},
+        {"lines after the last stop line left out", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\nc", {"a", "p", ""}},
         {"empty program", "\\START92\\\r\n\\NAME=p\r\n\\STOP92\\\r\n", {"", "p", ""}},
         {"long name cut to 8", "\\START92\\\r\n\\NAME=abcdefghij\r\n\\STOP92\\\r\n", {"", "abcdefgh", ""}},
         {"backslash names", "\\START92\\\r\n\\NAME=p\r\n1\\->\\x\\(C)\\\\(-)\\\\e\\\\i\\\\q\r\n\\STOP92\\\r\n",

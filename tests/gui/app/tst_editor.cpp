@@ -1,6 +1,7 @@
 #include "EditCommands.h"
 #include "ErrorReporting.h"
 #include "Typing.h"
+#include "TextConversion.h"
 #include "StatusStrip.h"
 #include "FileStrip.h"
 #include "Fonts.h"
@@ -8,7 +9,9 @@
 #include "text/CharacterCodes.h"
 
 #include <QLabel>
+#include <QHash>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace std::string_literals;
@@ -25,6 +28,48 @@ private slots:
     void init() { QVERIFY(start()); }
 
     void cleanup() { stop(); }
+
+    // The codes the window keeps beside its text follow every kind of edit, line breaks included.
+    void programFollowsEveryEdit_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("typing at the end") << 11 << 0 << "x" << QByteArray("ab\r\ncd\r\n\x16" "efx");
+        QTest::newRow("delete joins lines") << 2 << 0 << "<Del>" << QByteArray("abcd\r\n\x16" "ef");
+        QTest::newRow("backspace joins lines") << 4 << 0 << "<BS>" << QByteArray("abcd\r\n\x16" "ef");
+        QTest::newRow("typing over lines") << 1 << 8 << "Z" << QByteArray("aZef");
+        QTest::newRow("enter splits a line") << 1 << 0 << "<Ret>" << QByteArray("a\r\nb\r\ncd\r\n\x16" "ef");
+        QTest::newRow("undo") << 1 << 0 << "Q<Undo>" << QByteArray("ab\r\ncd\r\n\x16" "ef");
+        QTest::newRow("undo then redo") << 1 << 0 << "Q<Undo><Redo>" << QByteArray("aQb\r\ncd\r\n\x16" "ef");
+    }
+
+    void programFollowsEveryEdit()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, program);
+        startProgram("ab\r\ncd\r\n\x16" "ef");
+        txt().setSelection(start, length);
+        static const QHash<QString, std::function<void(ProgramTextArea &)>> named{
+            {"<Del>", [](ProgramTextArea &t) { QTest::keyClick(&t, Qt::Key_Delete); }},
+            {"<BS>", [](ProgramTextArea &t) { QTest::keyClick(&t, Qt::Key_Backspace); }},
+            {"<Ret>", [](ProgramTextArea &t) { QTest::keyClick(&t, Qt::Key_Return); }},
+            {"<Undo>", [](ProgramTextArea &t) { t.undo(); }},
+            {"<Redo>", [](ProgramTextArea &t) { t.redo(); }},
+        };
+        static const QRegularExpression pieces("<\\w+>|[^<]");
+        for (const QRegularExpressionMatch &piece : pieces.globalMatch(keys)) {
+            if (const auto step = named.find(piece.captured()); step != named.end())
+                (*step)(txt());
+            else
+                QTest::keyClicks(&txt(), piece.captured());
+        }
+        QCOMPARE(QByteArray::fromStdString(txt().program()), program);
+        QCOMPARE(txt().program(), codesOf(txt().document()->toPlainText()).program);
+    }
 
     void everyCodeHasAVisibleGlyph()
     {

@@ -166,6 +166,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->statusStrip().Insert->showsOn(), 2000);
     }
 
+    // Insert alone switches the mode; with Shift it pastes and with Ctrl it copies, as the
+    // Ctrl+V (before the selection) and Ctrl+C menu commands do, leaving the mode alone.
+    void insertKeyWithShiftOrCtrlPastesOrCopies_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QByteArray>("program");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("overwriting");
+        QTest::newRow("Insert") << Qt::KeyboardModifiers() << QByteArray("()\r\nprgm\r\n\r\nendprgm")
+                                << "Disp x" << true;
+        QTest::newRow("Shift+Insert") << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                      << QByteArray("()\r\nDisp xprgm\r\n\r\nendprgm") << "Disp x" << false;
+        QTest::newRow("Ctrl+Insert") << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                     << QByteArray("()\r\nprgm\r\n\r\nendprgm") << "prgm" << false;
+    }
+
+    void insertKeyWithShiftOrCtrlPastesOrCopies()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QByteArray, program);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, overwriting);
+        window->editor().newProgram();
+        ProgramTextArea &txt = window->Txt();
+        txt.setFocus();
+        txt.setSelection(4, 4);
+        fake->clipboard.contents = "Disp x";
+        QTest::keyClick(&txt, Qt::Key_Insert, modifiers);
+        QCOMPARE(QByteArray::fromStdString(txt.program()), program);
+        QCOMPARE(fake->clipboard.contents, clipboard);
+        QCOMPARE(txt.overwriteMode(), overwriting);
+        QCOMPARE(window->statusStrip().Insert->showsOn(), overwriting);
+    }
+
     void offLightsCarryTheirTooltips()
     {
         const auto tooltips = window->statusStrip().findChildren<QLabel *>();

@@ -1,0 +1,195 @@
+// Starts a program on the X server in DISPLAY and reports, in milliseconds from its start:
+//   exit        when it exits (for command-line answers such as --version);
+//   window      when its first window is first painted;
+//   key-window  when a second window is first painted after a key was typed on the first one;
+//   idle        after window, the CPU ticks and the wake-ups (context switches) of the process
+//               over ten seconds, that window focused;
+//   key-idle    the same after key-window, the second window focused.
+// A window counts as painted on its first damage: the program's windows have no background, so
+// the server draws nothing into them before the program does.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The few entry points of the DAMAGE and XTEST extensions used here, taken at run time so that
+// building needs no headers of theirs.
+struct Extensions {
+    using DamageQuery = int (*)(Display *, int *, int *);
+    using DamageCreate = XID (*)(Display *, Drawable, int);
+    using FakeKey = int (*)(Display *, unsigned, int, unsigned long);
+    DamageQuery damageQuery = nullptr;
+    DamageCreate damageCreate = nullptr;
+    FakeKey fakeKey = nullptr;
+
+    bool load()
+    {
+        void *damage = dlopen("libXdamage.so.1", RTLD_NOW);
+        void *xtest = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!damage || !xtest)
+            return false;
+        damageQuery = reinterpret_cast<DamageQuery>(dlsym(damage, "XDamageQueryExtension"));
+        damageCreate = reinterpret_cast<DamageCreate>(dlsym(damage, "XDamageCreate"));
+        fakeKey = reinterpret_cast<FakeKey>(dlsym(xtest, "XTestFakeKeyEvent"));
+        return damageQuery && damageCreate && fakeKey;
+    }
+};
+
+constexpr int kDamageReportNonEmpty = 3;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+pid_t launch(char **argv)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for the next window of the program to be painted and returns it.
+Window nextPaintedWindow(Display *display, const Extensions &ext, int damageEvent, std::set<Window> &painted)
+{
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify) {
+            ext.damageCreate(display, event.xcreatewindow.window, kDamageReportNonEmpty);
+        } else if (event.type == damageEvent) {
+            // XDamageNotifyEvent: the drawable follows the common header.
+            const Window window = reinterpret_cast<XAnyEvent &>(event).window;
+            if (painted.insert(window).second)
+                return window;
+        }
+    }
+}
+
+void typeKey(Display *display, const Extensions &ext, Window window)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    const unsigned code = XKeysymToKeycode(display, XK_a);
+    ext.fakeKey(display, code, True, CurrentTime);
+    ext.fakeKey(display, code, False, CurrentTime);
+    XSync(display, False);
+}
+
+// CPU ticks (user + system) of the process, and the context switches of all its threads.
+std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14)
+            ticks += std::stol(field);
+    long switches = 0;
+    for (const auto &task : std::filesystem::directory_iterator(proc + "/task")) {
+        std::ifstream status(task.path() / "status");
+        while (std::getline(status, line))
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stol(line.substr(line.find(':') + 1));
+    }
+    return {ticks, switches};
+}
+
+int usage()
+{
+    std::fputs("usage: startup_probe exit|window|key-window|idle|key-idle PROGRAM [ARGS...]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return usage();
+    const std::string mode = argv[1];
+    if (mode == "exit") {
+        const auto start = Clock::now();
+        const pid_t pid = launch(argv + 2);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::printf("%.2f\n", millisecondsSince(start));
+        return 0;
+    }
+    const bool typesKey = mode == "key-window" || mode == "key-idle";
+    const bool idles = mode == "idle" || mode == "key-idle";
+    if (!typesKey && !idles && mode != "window")
+        return usage();
+
+    // A server that has just started may not take connections yet.
+    Display *display = nullptr;
+    for (int attempt = 0; !display && attempt < 20; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display)
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    Extensions ext;
+    int damageEvent = 0, damageError = 0;
+    if (!display) {
+        std::fprintf(stderr, "startup_probe: cannot open the display %s\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+    if (!ext.load() || !ext.damageQuery(display, &damageEvent, &damageError)) {
+        std::fputs("startup_probe: needs libXdamage, libXtst and an X server with DAMAGE and XTEST\n", stderr);
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = Clock::now();
+    const pid_t pid = launch(argv + 2);
+    std::set<Window> painted;
+    Window shown = nextPaintedWindow(display, ext, damageEvent, painted);
+    if (typesKey) {
+        typeKey(display, ext, shown);
+        shown = nextPaintedWindow(display, ext, damageEvent, painted);
+    }
+    const double result = millisecondsSince(start);
+    if (idles) {
+        XSetInputFocus(display, shown, RevertToParent, CurrentTime);
+        XSync(display, False);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const auto [ticks0, switches0] = cpuTicksAndSwitches(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const auto [ticks1, switches1] = cpuTicksAndSwitches(pid);
+        const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        std::printf("%.2f %.1f\n", (ticks1 - ticks0) * msPerTick / 10.0, (switches1 - switches0) / 10.0);
+    } else {
+        std::printf("%.2f\n", result);
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    XCloseDisplay(display);
+    return 0;
+}

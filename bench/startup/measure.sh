@@ -1,0 +1,65 @@
+#!/bin/sh
+# Start-up, command-line and idle figures of the editor against its yardsticks, as medians of
+# alternating runs on a private Xvfb server.
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS]
+# QARMEL=path/to/qarmel measures another build of the editor with the same yardsticks.
+# Needs xvfb-run and xauth; the tune stays silent there (no sound device).
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-11}
+
+# A display number of its own: other servers on the machine usually take the first ones.
+if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
+    QARMEL_MEASURE_INSIDE=1 QARMEL=${QARMEL:-} exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+fi
+
+probe="$build/bench/startup/startup_probe"
+bare="$build/bench/startup/bare_window"
+noop="$build/bench/startup/core_noop"
+qarmel=${QARMEL:-$build/app/qarmel}
+export QT_QPA_PLATFORM=xcb
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One warm-up of each, so that every measured run finds the files in the page cache.
+"$probe" window "$bare" >/dev/null
+"$probe" key-window "$qarmel" >/dev/null
+i=0
+while [ "$i" -lt "$runs" ]; do
+    "$probe" window "$bare" >>"$tmp/bare"
+    "$probe" window "$qarmel" >>"$tmp/first"
+    "$probe" key-window "$qarmel" >>"$tmp/main"
+    "$probe" exit "$noop" >>"$tmp/noop"
+    "$probe" exit "$qarmel" --version >>"$tmp/version"
+    i=$((i + 1))
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+bare_ms=$(median "$tmp/bare")
+first_ms=$(median "$tmp/first")
+main_ms=$(median "$tmp/main")
+noop_ms=$(median "$tmp/noop")
+version_ms=$(median "$tmp/version")
+echo "bare window first paint:              $bare_ms ms"
+echo "qarmel first window (splash) paint:   $first_ms ms  ($(ratio "$first_ms" "$bare_ms")x bare)"
+echo "qarmel main window after splash key:  $main_ms ms  ($(ratio "$main_ms" "$bare_ms")x bare)"
+echo "no-op linked with Qt Core:            $noop_ms ms"
+echo "qarmel --version:                     $version_ms ms  ($(ratio "$version_ms" "$noop_ms")x no-op)"
+
+# Idle: three runs of each, alternating; CPU ms per second and wake-ups per second over 10 s,
+# the main window focused after a key closed the splash.
+idle_median() {
+    cut -d' ' -f1 "$1" >"$tmp/cpu"
+    cut -d' ' -f2 "$1" >"$tmp/wake"
+    echo "$(median "$tmp/cpu") ms CPU/s, $(median "$tmp/wake") wake-ups/s"
+}
+for i in 1 2 3; do
+    "$probe" idle "$bare" >>"$tmp/idle-bare"
+    "$probe" key-idle "$qarmel" >>"$tmp/idle-qarmel"
+done
+echo "bare window idle:                     $(idle_median "$tmp/idle-bare")"
+echo "qarmel idle:                          $(idle_median "$tmp/idle-qarmel")"
