@@ -1,6 +1,8 @@
 #include "language/Checker.h"
 #include "language/Lexer.h"
 
+#include "CpuClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ std::string programOfSize(std::size_t bytes)
     return program + tail;
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;
 
 // Runs `work` and, as its baseline, one plain pass over the same bytes counting store arrows;
 // reports how many times longer the work takes.

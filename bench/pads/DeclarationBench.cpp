@@ -1,5 +1,7 @@
 #include "pads/AssignedVariables.h"
 
+#include "CpuClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ std::string oneEndlessLine(std::size_t bytes)
     return program;
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;
 
 // Runs the scan and, as its baseline, one plain pass over the same bytes counting store arrows;
 // reports how many times longer the scan takes.

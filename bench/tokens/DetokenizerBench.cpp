@@ -4,6 +4,8 @@
 
 #include "tokens/Detokenizer.h"
 
+#include "CpuClock.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,12 +61,12 @@ std::uint32_t plainPass(const std::string &bytes)
 double secondsPerPass(const std::string &bytes)
 {
     constexpr int kRounds = 200;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     for (int i = 0; i < kRounds; ++i) {
         benchmark::DoNotOptimize(plainPass(bytes));
         benchmark::ClobberMemory();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+    return std::chrono::duration<double>(CpuClock::now() - start).count() / kRounds;
 }
 
 void PlainPass(benchmark::State &state)
@@ -80,10 +82,10 @@ void Detokenize(benchmark::State &state)
 {
     const std::string body = tokenizedProgram(static_cast<std::size_t>(state.range(0)));
     const double passSeconds = secondsPerPass(body);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(detokenize(body));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(CpuClock::now() - start).count();
     state.counters["x_pass"] = seconds / static_cast<double>(state.iterations()) / passSeconds;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
     state.SetComplexityN(static_cast<std::int64_t>(body.size()));

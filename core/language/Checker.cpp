@@ -161,9 +161,10 @@ private:
     {
         const Body &body = m_bodies.back();
         for (const Token &jump : body.jumps) {
+            if (body.labels.contains(folded(text(jump))))
+                continue;
             const std::string name = utf8Of(text(jump));
-            if (!body.labels.contains(folded(text(jump))))
-                error(jump, "Goto " + name + " has no Lbl " + name + " to go to.");
+            error(jump, "Goto " + name + " has no Lbl " + name + " to go to.");
         }
         m_bodies.pop_back();
     }

@@ -81,4 +81,28 @@ constexpr bool isNameCode(char c)
     return k == CodeClass::Letter || k == CodeClass::Digit;
 }
 
+namespace detail {
+
+constexpr std::array<Code, kCodeCount> makeFoldedNameCodes()
+{
+    std::array<Code, kCodeCount> folded{};
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        const char c = static_cast<char>(code);
+        if (isNameCode(c))
+            folded[code] = static_cast<Code>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return folded;
+}
+
+inline constexpr std::array<Code, kCodeCount> kFoldedNameCodes = makeFoldedNameCodes();
+
+} // namespace detail
+
+// A name code with its Latin letter folded to lower case, or 0 for a code that is no name code:
+// one look-up both ends a name's run and builds its key.
+constexpr Code foldedNameCode(char c)
+{
+    return detail::kFoldedNameCodes[static_cast<unsigned char>(c)];
+}
+
 } // namespace qarmel

@@ -12,9 +12,10 @@ constexpr Command kCommands[] = {
 };
 
 // Open addressing over the packed names: the lexer asks once per word, so a probe must be cheap.
+// Built by the compiler, so a probe needs no check that the index is ready.
 class CommandIndex {
 public:
-    CommandIndex()
+    constexpr CommandIndex()
     {
         m_slots.fill(kEmpty);
         for (std::size_t i = 0; i < std::size(kCommands); ++i) {
@@ -27,7 +28,7 @@ public:
         }
     }
 
-    int find(std::uint64_t key) const
+    constexpr int find(std::uint64_t key) const
     {
         for (std::size_t slot = slotOf(key); m_slots[slot] != kEmpty; slot = (slot + 1) % kSlotCount) {
             if (m_keys[slot] == key)
@@ -40,7 +41,7 @@ private:
     static constexpr std::size_t kSlotCount = 2048;
     static constexpr std::int16_t kEmpty = -1;
 
-    static std::size_t slotOf(std::uint64_t key)
+    static constexpr std::size_t slotOf(std::uint64_t key)
     {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 53) % kSlotCount;
     }
@@ -49,11 +50,7 @@ private:
     std::array<std::uint64_t, kSlotCount> m_keys{};
 };
 
-const CommandIndex &commandIndex()
-{
-    static const CommandIndex index;
-    return index;
-}
+constexpr CommandIndex kCommandIndex;
 
 } // namespace
 
@@ -64,13 +61,13 @@ std::span<const Command> commands()
 
 int commandIndexOfKey(std::uint64_t key)
 {
-    return commandIndex().find(key);
+    return kCommandIndex.find(key);
 }
 
 int commandIndexOf(std::string_view name)
 {
     const std::optional<std::uint64_t> key = wordKey(name);
-    return key ? commandIndex().find(*key) : -1;
+    return key ? kCommandIndex.find(*key) : -1;
 }
 
 const Command *findCommand(std::string_view name)

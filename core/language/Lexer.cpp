@@ -185,10 +185,14 @@ private:
     TokenKind word()
     {
         std::uint64_t key = 0;
+        unsigned shift = 0;
         std::size_t runEnd = m_p;
-        for (; runEnd < m_line.size() && isNameCode(m_line[runEnd]); ++runEnd) {
-            if (runEnd - m_p < kLongestWord)
-                key |= std::uint64_t{static_cast<Code>(foldedLatin(m_line[runEnd]))} << (8 * (runEnd - m_p));
+        for (; runEnd < m_line.size(); ++runEnd, shift += 8) {
+            const Code folded = foldedNameCode(m_line[runEnd]);
+            if (folded == 0)
+                break;
+            if (shift < 8 * kLongestWord)
+                key |= std::uint64_t{folded} << shift;
         }
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language/BlockWords.h"
+#include "language/CommandTable.h"
 #include "language/Lexer.h"
 
 #include <span>
@@ -62,20 +63,21 @@ struct StatementBlockWord {
 template <typename Visit>
 void forEachBlockWord(std::span<const Token> statement, Visit &&visit)
 {
-    bool thenFollows = false;
-    for (const Token &token : statement) {
-        const BlockWord *word = blockWordOf(token);
-        thenFollows = thenFollows || (word && word->role == BlockWordRole::Then);
+    // Then is found by its command alone, so that a statement costs one table look-up per token.
+    static const int then = commandIndexOf("Then");
+    std::size_t firstThen = statement.size();
+    for (std::size_t i = 0; i < statement.size() && firstThen == statement.size(); ++i) {
+        if (statement[i].kind == TokenKind::Instruction && statement[i].command == then)
+            firstThen = i;
     }
-    for (const Token &token : statement) {
-        const BlockWord *word = blockWordOf(token);
+    for (std::size_t i = 0; i < statement.size(); ++i) {
+        const BlockWord *word = blockWordOf(statement[i]);
         if (!word)
             continue;
-        if (word->role == BlockWordRole::Then)
-            thenFollows = false;
+        const bool thenFollows = firstThen < statement.size() && i < firstThen;
         if (word->role == BlockWordRole::Opens && word->kind == BlockKind::If && !thenFollows)
             continue;
-        visit(StatementBlockWord{&token, *word, thenFollows});
+        visit(StatementBlockWord{&statement[i], *word, thenFollows});
     }
 }
 

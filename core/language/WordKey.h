@@ -15,7 +15,7 @@ constexpr char foldedLatin(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-inline std::optional<std::uint64_t> wordKey(std::string_view word)
+constexpr std::optional<std::uint64_t> wordKey(std::string_view word)
 {
     if (word.empty() || word.size() > kLongestWord)
         return std::nullopt;
