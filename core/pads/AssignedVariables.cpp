@@ -4,6 +4,7 @@
 #include "language/CommandTable.h"
 #include "language/Lexer.h"
 #include "language/WordKey.h"
+#include "pads/NameKeySet.h"
 
 #include <algorithm>
 #include <array>
@@ -73,8 +74,13 @@ private:
         if (tokens.empty() || line[static_cast<std::size_t>(tokens.front().position)] != '(')
             return;
         for (const Token &token : tokens) {
-            if (token.kind == TokenKind::UserName)
-                m_parameters.insert(keyOf(text(line, token)));
+            if (token.kind != TokenKind::UserName)
+                continue;
+            const std::string_view name = text(line, token);
+            if (const std::optional<std::uint64_t> key = wordKey(name))
+                m_shortParameters.insert(*key);
+            else
+                m_longParameters.insert(keyOf(name));
         }
     }
 
@@ -99,10 +105,13 @@ private:
         if (name.find('\\') != std::string_view::npos)
             return;
         // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
-        const std::optional<std::uint64_t> shortKey = wordKey(name);
-        const bool fresh = shortKey ? m_seenShort.insert(*shortKey).second : m_seenLong.insert(keyOf(name)).second;
-        if (fresh && !m_parameters.contains(keyOf(name)))
-            m_names.emplace_back(name);
+        if (const std::optional<std::uint64_t> key = wordKey(name)) {
+            if (m_seenShort.insert(*key) && !m_shortParameters.contains(*key))
+                m_names.emplace_back(name);
+        } else if (std::string folded = keyOf(name); !m_longParameters.contains(folded)) {
+            if (m_seenLong.insert(std::move(folded)).second)
+                m_names.emplace_back(name);
+        }
     }
 
     // Jumps from stop to stop; a statement is read token by token only when an instruction that
@@ -198,9 +207,10 @@ private:
     std::vector<Token> m_tokens;
     std::vector<const Token *> m_assigned;
     std::vector<std::span<const Token>> m_arguments;
-    std::unordered_set<std::uint64_t> m_seenShort;
+    NameKeySet m_seenShort;
     std::unordered_set<std::string> m_seenLong;
-    std::unordered_set<std::string> m_parameters;
+    NameKeySet m_shortParameters;
+    std::unordered_set<std::string> m_longParameters;
     std::vector<std::string> m_names;
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A set of names by their word keys (see WordKey.h), kept in one flat open-addressed table: a scan
+// that meets a name at every assignment adds it without allocating. A key is never 0, since a
+// name has at least one code, so 0 marks an empty slot.
+namespace qarmel {
+
+class NameKeySet {
+public:
+    // Adds the key; tells whether it was new.
+    bool insert(std::uint64_t key)
+    {
+        std::size_t slot = find(key);
+        if (m_slots[slot] == key)
+            return false;
+        m_slots[slot] = key;
+        if (++m_count * 2 > m_slots.size())
+            grow();
+        return true;
+    }
+
+    bool contains(std::uint64_t key) const { return m_slots[find(key)] == key; }
+
+private:
+    // The slot holding the key, or the empty slot where it would go.
+    std::size_t find(std::uint64_t key) const
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (m_slots[slot] != 0 && m_slots[slot] != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    // Doubles the table, so that it stays at most half full and probes stay short.
+    void grow()
+    {
+        std::vector<std::uint64_t> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const std::uint64_t key : old) {
+            if (key != 0)
+                m_slots[find(key)] = key;
+        }
+    }
+
+    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(16);
+    std::size_t m_count = 0;
+};
+
+} // namespace qarmel
