@@ -45,9 +45,21 @@ const std::vector<std::optional<Filled>> &assigningByCommand()
 // The codes the scan stops at; everything else between them is skipped unread.
 constexpr std::array<bool, kCodeCount> kStops = [] {
     std::array<bool, kCodeCount> stops{};
-    for (const Code code : {Code{'"'}, kCommentMark, kStoreArrow, Code{':'}})
+    for (const Code code : {Code{'"'}, kCommentMark, kStoreArrow, Code{':'}, Code{'\n'}})
         stops[code] = true;
     return stops;
+}();
+
+// The codes an assigning instruction starts with, in either case: a statement that starts with
+// any other code is not lexed at all.
+constexpr std::array<bool, kCodeCount> kAssigningStarts = [] {
+    std::array<bool, kCodeCount> starts{};
+    for (const AssigningInstruction &instruction : kAssigningInstructions) {
+        const Code first = static_cast<Code>(instruction.name.front());
+        starts[first | 0x20] = true;
+        starts[first & ~0x20] = true;
+    }
+    return starts;
 }();
 
 class AssignmentScan {
@@ -56,14 +68,11 @@ public:
 
     std::vector<std::string> run()
     {
-        for (std::size_t start = 0; start < m_program.size();) {
-            const LineSpan span = lineFrom(m_program, start);
-            const std::string_view line = m_program.substr(start, span.end - start);
-            if (start == 0)
-                readParameters(line);
-            scanLine(line);
-            start = span.next;
-        }
+        if (m_program.empty())
+            return {};
+        readParameters(line());
+        for (std::size_t p = statement(0); p < m_program.size();)
+            p = afterStop(nextStop(p));
         return std::move(m_names);
     }
 
@@ -114,48 +123,77 @@ private:
         }
     }
 
-    // Jumps from stop to stop; a statement is read token by token only when an instruction that
-    // assigns starts it.
-    void scanLine(std::string_view line)
+    // The current line without its line break, found once per line and only when a statement on
+    // it is lexed.
+    std::string_view line()
     {
-        std::size_t p = statement(line, 0);
-        while (p < line.size()) {
-            while (p < line.size() && !kStops[static_cast<Code>(line[p])])
-                ++p;
-            if (p == line.size())
-                return;
-            const Code code = static_cast<Code>(line[p]);
-            if (code == '"') {
-                const void *close = std::memchr(line.data() + p + 1, '"', line.size() - p - 1);
-                p = close ? static_cast<std::size_t>(static_cast<const char *>(close) - line.data()) + 1 : line.size();
-            } else if (code == kCommentMark) {
-                return;
-            } else if (code == kStoreArrow) {
-                add(line, firstToken(line, p + 1));
-                ++p;
-            } else {
-                p = statement(line, p + 1);
-            }
+        if (m_lineEnd == std::string_view::npos)
+            m_lineEnd = lineFrom(m_program, m_lineStart).end;
+        return m_program.substr(m_lineStart, m_lineEnd - m_lineStart);
+    }
+
+    std::size_t inLine(std::size_t p) const { return p - m_lineStart; }
+
+    std::size_t nextStop(std::size_t p) const
+    {
+        while (p < m_program.size() && !kStops[static_cast<Code>(m_program[p])])
+            ++p;
+        return p;
+    }
+
+    // Reads what the stop at `p` starts and gives where the scan goes on.
+    std::size_t afterStop(std::size_t p)
+    {
+        if (p == m_program.size())
+            return p;
+        switch (static_cast<Code>(m_program[p])) {
+        case '"':
+            return afterString(p + 1);
+        case kCommentMark:
+            return std::min(m_program.find('\n', p), m_program.size());
+        case kStoreArrow:
+            add(line(), firstToken(line(), inLine(p + 1)));
+            return p + 1;
+        case ':':
+            return statement(p + 1);
+        default:
+            m_lineStart = p + 1;
+            m_lineEnd = std::string_view::npos;
+            return statement(p + 1);
         }
+    }
+
+    // Past the closing quote, or at the line break of a string left open.
+    std::size_t afterString(std::size_t p) const
+    {
+        while (p < m_program.size() && m_program[p] != '"' && m_program[p] != '\n')
+            ++p;
+        return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
     // where the scan goes on.
-    std::size_t statement(std::string_view line, std::size_t start)
+    std::size_t statement(std::size_t start)
     {
-        const Token first = firstToken(line, start);
+        std::size_t p = start;
+        while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
+            ++p;
+        if (p == m_program.size() || !kAssigningStarts[static_cast<Code>(m_program[p])])
+            return start;
+        const std::string_view text = line();
+        const Token first = firstToken(text, inLine(start));
         if (first.kind != TokenKind::Instruction || first.command < 0)
             return start;
         const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(first.command)];
         if (!filled)
             return start;
         m_tokens.clear();
-        appendLineTokens(line.substr(static_cast<std::size_t>(first.end())), first.end(), m_tokens);
+        appendLineTokens(text.substr(static_cast<std::size_t>(first.end())), first.end(), m_tokens);
         std::size_t end = 0;
         while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
             ++end;
-        assignments(line, std::span<const Token>(m_tokens.data(), end), *filled);
-        return end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : line.size();
+        assignments(text, std::span<const Token>(m_tokens.data(), end), *filled);
+        return m_lineStart + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
     }
 
     // Adds the names a statement assigns, in text order.
@@ -204,6 +242,8 @@ private:
     }
 
     std::string_view m_program;
+    std::size_t m_lineStart = 0;
+    std::size_t m_lineEnd = std::string_view::npos;  // npos until line() finds it
     std::vector<Token> m_tokens;
     std::vector<const Token *> m_assigned;
     std::vector<std::span<const Token>> m_arguments;
