@@ -50,16 +50,13 @@ constexpr std::array<bool, kCodeCount> kStops = [] {
     return stops;
 }();
 
-// The codes an assigning instruction starts with, in either case: a statement that starts with
-// any other code is not lexed at all.
-constexpr std::array<bool, kCodeCount> kAssigningStarts = [] {
-    std::array<bool, kCodeCount> starts{};
-    for (const AssigningInstruction &instruction : kAssigningInstructions) {
-        const Code first = static_cast<Code>(instruction.name.front());
-        starts[first | 0x20] = true;
-        starts[first & ~0x20] = true;
-    }
-    return starts;
+// The word keys of the assigning instructions: a statement whose first word has another key is
+// not lexed at all.
+constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssigningKeys = [] {
+    std::array<std::uint64_t, std::size(kAssigningInstructions)> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = *wordKey(kAssigningInstructions[i].name);
+    return keys;
 }();
 
 class AssignmentScan {
@@ -171,6 +168,22 @@ private:
         return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
     }
 
+    // The name run at `p` folds to an assigning instruction's name. (A built-in name joined to the
+    // run by a sign, as in mat▸list, is never an assigning one.)
+    bool startsAssigningWord(std::size_t p) const
+    {
+        std::uint64_t key = 0;
+        for (unsigned shift = 0; p < m_program.size(); ++p, shift += 8) {
+            const Code folded = foldedNameCode(m_program[p]);
+            if (folded == 0)
+                break;
+            if (shift == 8 * kLongestWord)
+                return false;
+            key |= std::uint64_t{folded} << shift;
+        }
+        return std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key) != kAssigningKeys.end();
+    }
+
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
     // where the scan goes on.
     std::size_t statement(std::size_t start)
@@ -178,7 +191,7 @@ private:
         std::size_t p = start;
         while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
             ++p;
-        if (p == m_program.size() || !kAssigningStarts[static_cast<Code>(m_program[p])])
+        if (!startsAssigningWord(p))
             return start;
         const std::string_view text = line();
         const Token first = firstToken(text, inLine(start));
