@@ -37,16 +37,16 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
     m_out = &out;
     m_fileOffset = fileOffset;
     m_work.clear();
-    m_work.push_back({0, {}, false});
+    m_work.push_back({nullptr, 0, 0, false});
     while (!m_work.empty()) {
         const Work work = m_work.back();
         m_work.pop_back();
         if (work.node == kNoNode) {
-            out += work.text;
+            out.append(work.text, work.length);
         } else if (work.parenthesized) {
             out += '(';
-            m_work.push_back({kNoNode, ")", false});
-            m_work.push_back({work.node, {}, false});
+            text(")");
+            m_work.push_back({nullptr, work.node, 0, false});
         } else {
             expand(work.node);
         }
@@ -55,12 +55,12 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
 
 void ExpressionPrinter::text(std::string_view text)
 {
-    m_work.push_back({kNoNode, text, false});
+    m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
 }
 
 void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
-    m_work.push_back({child, {}, needsParentheses(child, side, parentLevel)});
+    m_work.push_back({nullptr, child, 0, needsParentheses(child, side, parentLevel)});
 }
 
 void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)

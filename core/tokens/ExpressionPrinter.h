@@ -22,9 +22,11 @@ public:
 private:
     enum class Side : std::uint8_t { Free, Left, Right, Operand };
 
+    // Sixteen bytes, as every node and every sign of a statement passes through the stack.
     struct Work {
+        const char *text;       // printed as it is when `node` is kNoNode
         std::uint32_t node;
-        std::string_view text; // printed as it is when `node` is kNoNode
+        std::uint16_t length;   // of `text`: signs and names, never long
         bool parenthesized;
     };
 

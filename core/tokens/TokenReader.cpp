@@ -105,20 +105,6 @@ void TokenReader::skip(std::size_t count)
     m_unread -= count;
 }
 
-Code TokenReader::peek()
-{
-    if (m_unread == 0)
-        fail(TokenProblem::PastTheData, m_tagOffset);
-    return static_cast<Code>(m_body[m_unread - 1]);
-}
-
-Code TokenReader::take()
-{
-    const Code code = peek();
-    --m_unread;
-    return code;
-}
-
 bool TokenReader::nextIsCommand(Code code) const
 {
     return m_unread >= 2 && static_cast<Code>(m_body[m_unread - 1]) == kCommandTag

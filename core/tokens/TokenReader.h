@@ -28,8 +28,19 @@ public:
     // How many bytes are still unread: the next one is body()[unread() - 1].
     std::size_t unread() const { return m_unread; }
     void skip(std::size_t count);
-    Code peek();
-    Code take();
+    // Inline: the reader asks for every byte, several times.
+    Code peek()
+    {
+        if (m_unread == 0)
+            fail(TokenProblem::PastTheData, m_tagOffset);
+        return static_cast<Code>(m_body[m_unread - 1]);
+    }
+    Code take()
+    {
+        const Code code = peek();
+        --m_unread;
+        return code;
+    }
     // Whether the next two bytes are the command prefix and `code`.
     bool nextIsCommand(Code code) const;
 
