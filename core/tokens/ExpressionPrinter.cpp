@@ -53,12 +53,13 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
     }
 }
 
-void ExpressionPrinter::text(std::string_view text)
+// Inline, as every sign and every operand of a statement passes through these two.
+inline void ExpressionPrinter::text(std::string_view text)
 {
     m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
 }
 
-void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
+inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
     m_work.push_back({nullptr, child, 0, needsParentheses(child, side, parentLevel)});
 }
