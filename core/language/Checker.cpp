@@ -1,6 +1,7 @@
 #include "language/Checker.h"
 
 #include "language/BlockTracker.h"
+#include "language/CodeClasses.h"
 #include "language/CommandTable.h"
 #include "language/DisplayName.h"
 #include "language/WordKey.h"
@@ -11,9 +12,6 @@
 
 namespace qarmel {
 namespace {
-
-constexpr std::string_view kOpeningBrackets = "([{";
-constexpr std::string_view kClosingBrackets = ")]}";
 
 std::string folded(std::string_view name)
 {
@@ -195,7 +193,7 @@ private:
             if (token.kind != TokenKind::Bracket)
                 continue;
             const char c = m_program[static_cast<std::size_t>(token.position)];
-            if (kOpeningBrackets.find(c) != std::string_view::npos) {
+            if (isOpeningBracket(c)) {
                 open.push_back(&token);
             } else if (open.empty()) {
                 balanced = false;
@@ -203,7 +201,7 @@ private:
             } else {
                 const char opener = m_program[static_cast<std::size_t>(open.back()->position)];
                 open.pop_back();
-                if (kOpeningBrackets.find(opener) != kClosingBrackets.find(c)) {
+                if (closingBracketOf(opener) != c) {
                     balanced = false;
                     error(token, std::string("This ") + c + " does not match the " + opener + " before it.");
                 }
@@ -262,7 +260,7 @@ private:
             any = true;
             if (token.kind == TokenKind::Bracket) {
                 const char c = m_program[static_cast<std::size_t>(token.position)];
-                depth += kOpeningBrackets.find(c) != std::string_view::npos ? 1 : -1;
+                depth += isOpeningBracket(c) ? 1 : -1;
             } else if (token.kind == TokenKind::Comma && depth == 0) {
                 ++commas;
             }
@@ -277,7 +275,7 @@ private:
             if (statement[i].kind != TokenKind::Bracket)
                 continue;
             const char c = m_program[static_cast<std::size_t>(statement[i].position)];
-            depth += kOpeningBrackets.find(c) != std::string_view::npos ? 1 : -1;
+            depth += isOpeningBracket(c) ? 1 : -1;
             if (depth == 0)
                 return i;
         }

@@ -75,6 +75,18 @@ constexpr CodeClass codeClass(char c)
     return detail::kCodeClasses[static_cast<unsigned char>(c)];
 }
 
+// Brackets by comparison, not by searching a string: the checker asks this for every bracket.
+constexpr bool isOpeningBracket(char c)
+{
+    return c == '(' || c == '[' || c == '{';
+}
+
+// The bracket that closes the opening one.
+constexpr char closingBracketOf(char opener)
+{
+    return opener == '(' ? ')' : opener == '[' ? ']' : '}';
+}
+
 constexpr bool isNameCode(char c)
 {
     const CodeClass k = codeClass(c);
