@@ -158,7 +158,9 @@ private:
         m_p = end;
         m_command = static_cast<std::int16_t>(index);
         const Command &command = commands()[static_cast<std::size_t>(index)];
-        m_labelNext = command.name == "Lbl" || command.name == "Goto";
+        static const int label = commandIndexOf("Lbl");
+        static const int jump = commandIndexOf("Goto");
+        m_labelNext = index == label || index == jump;
         return tokenKindOf(command.kind);
     }
 
