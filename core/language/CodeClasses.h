@@ -75,6 +75,13 @@ constexpr CodeClass codeClass(char c)
     return detail::kCodeClasses[static_cast<unsigned char>(c)];
 }
 
+// Codes that may join a name to the rest of a built-in name: mat▸list, cos´, Σx², ℯ^.
+constexpr bool joinsBuiltInName(char c)
+{
+    const Code code = static_cast<Code>(c);
+    return code == kConversionArrow || code == kInverseMark || code == kSuperscriptTwo || c == '^';
+}
+
 // Brackets by comparison, not by searching a string: the checker asks this for every bracket.
 constexpr bool isOpeningBracket(char c)
 {

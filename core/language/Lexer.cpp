@@ -27,13 +27,6 @@ TokenKind tokenKindOf(CommandKind kind)
     return TokenKind::Unknown;
 }
 
-// Codes that may join a name to the rest of a built-in name: mat▸list, cos´, Σx², ℯ^.
-bool joinsBuiltInName(char c)
-{
-    const Code code = static_cast<Code>(c);
-    return code == kConversionArrow || code == kInverseMark || code == kSuperscriptTwo || c == '^';
-}
-
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');

@@ -112,12 +112,37 @@ private:
             return;
         // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
         if (const std::optional<std::uint64_t> key = wordKey(name)) {
-            if (m_seenShort.insert(*key) && !m_shortParameters.contains(*key))
-                m_names.emplace_back(name);
+            addShort(name, *key);
         } else if (std::string folded = keyOf(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }
+    }
+
+    void addShort(std::string_view name, std::uint64_t key)
+    {
+        if (m_seenShort.insert(key) && !m_shortParameters.contains(key))
+            m_names.emplace_back(name);
+    }
+
+    // The name after the store arrow at `p`. A plain name of up to 8 codes that is no built-in, the
+    // common case, is taken here without the lexer; anything else is lexed.
+    void storedName(std::size_t p)
+    {
+        std::size_t start = p + 1;
+        while (start < m_program.size() && (m_program[start] == ' ' || m_program[start] == '\r'))
+            ++start;
+        std::size_t end = start;
+        while (end < m_program.size() && isNameCode(m_program[end]))
+            ++end;
+        const bool plain = end > start && codeClass(m_program[start]) == CodeClass::Letter
+                        && end - start <= kLongestWord
+                        && (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'));
+        const std::string_view name = m_program.substr(start, end - start);
+        if (const std::uint64_t key = plain ? *wordKey(name) : 0; key != 0 && commandIndexOfKey(key) < 0)
+            addShort(name, key);
+        else
+            add(line(), firstToken(line(), inLine(p + 1)));
     }
 
     // The current line without its line break, found once per line and only when a statement on
@@ -149,7 +174,7 @@ private:
         case kCommentMark:
             return std::min(m_program.find('\n', p), m_program.size());
         case kStoreArrow:
-            add(line(), firstToken(line(), inLine(p + 1)));
+            storedName(p);
             return p + 1;
         case ':':
             return statement(p + 1);
