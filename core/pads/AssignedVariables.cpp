@@ -193,20 +193,33 @@ private:
         return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
     }
 
-    // The name run at `p` folds to an assigning instruction's name. (A built-in name joined to the
-    // run by a sign, as in mat▸list, is never an assigning one.)
-    bool startsAssigningWord(std::size_t p) const
+    // The assigning instruction the statement from `start` opens with its word at `p`: its command
+    // index and where it ends. Only a word folding to an assigning name can be one; the lexer
+    // decides only when a sign or a folder mark follows the word.
+    struct Word {
+        int command;
+        std::size_t end;
+    };
+    std::optional<Word> assigningWord(std::size_t start, std::size_t p)
     {
         std::uint64_t key = 0;
-        for (unsigned shift = 0; p < m_program.size(); ++p, shift += 8) {
-            const Code folded = foldedNameCode(m_program[p]);
+        std::size_t end = p;
+        for (unsigned shift = 0; end < m_program.size(); ++end, shift += 8) {
+            const Code folded = foldedNameCode(m_program[end]);
             if (folded == 0)
                 break;
             if (shift == 8 * kLongestWord)
-                return false;
+                return std::nullopt;
             key |= std::uint64_t{folded} << shift;
         }
-        return std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key) != kAssigningKeys.end();
+        if (std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key) == kAssigningKeys.end())
+            return std::nullopt;
+        if (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'))
+            return Word{commandIndexOfKey(key), end};
+        const Token first = firstToken(line(), inLine(start));
+        if (first.kind != TokenKind::Instruction || first.command < 0)
+            return std::nullopt;
+        return Word{first.command, m_lineStart + static_cast<std::size_t>(first.end())};
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
@@ -216,17 +229,15 @@ private:
         std::size_t p = start;
         while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
             ++p;
-        if (!startsAssigningWord(p))
+        const std::optional<Word> word = assigningWord(start, p);
+        if (!word)
             return start;
-        const std::string_view text = line();
-        const Token first = firstToken(text, inLine(start));
-        if (first.kind != TokenKind::Instruction || first.command < 0)
-            return start;
-        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(first.command)];
+        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(word->command)];
         if (!filled)
             return start;
+        const std::string_view text = line();
         m_tokens.clear();
-        appendLineTokens(text.substr(static_cast<std::size_t>(first.end())), first.end(), m_tokens);
+        appendLineTokens(text.substr(inLine(word->end)), static_cast<int>(inLine(word->end)), m_tokens);
         std::size_t end = 0;
         while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
             ++end;
