@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageBoxes.h"
-#include "Platform.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Platform.h"
 
 #include <QMainWindow>
 

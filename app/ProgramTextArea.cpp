@@ -1,7 +1,7 @@
-#include "ProgramTextArea.h"
+#include "app/ProgramTextArea.h"
 
-#include "TextConversion.h"
-#include "text/Insertion.h"
+#include "app/TextConversion.h"
+#include "core/text/Insertion.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "StartupWindow.h"
+#include "app/StartupWindow.h"
 
-#include "Features.h"
-#include "FileCommands.h"
-#include "FrmMain.h"
-#include "SearchFeature.h"
+#include "app/Features.h"
+#include "files/FileCommands.h"
+#include "app/FrmMain.h"
+#include "search/SearchFeature.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,13 +1,13 @@
-#include "BuildersFeature.h"
+#include "builders/BuildersFeature.h"
 
-#include "CustomBuilder.h"
-#include "Dialog.h"
-#include "DialogBuilder.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "ToolbarBuilder.h"
+#include "builders/CustomBuilder.h"
+#include "builders/Dialog.h"
+#include "builders/DialogBuilder.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
+#include "builders/ToolbarBuilder.h"
 
 #include <QAction>
 

@@ -1,9 +1,9 @@
-#include "FilesFeature.h"
+#include "files/FilesFeature.h"
 
-#include "FileCommands.h"
-#include "FileStrip.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
+#include "files/FileCommands.h"
+#include "app/FileStrip.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

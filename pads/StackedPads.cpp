@@ -1,16 +1,16 @@
-#include "StackedPads.h"
+#include "pads/StackedPads.h"
 
-#include "CommandPadWidget.h"
-#include "FrmMain.h"
-#include "PadCommandRunner.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "pads/CommandHint.h"
-#include "pads/MiscPad.h"
-#include "pads/ModePad.h"
-#include "pads/ProgrammingPad.h"
+#include "pads/CommandPadWidget.h"
+#include "app/FrmMain.h"
+#include "pads/PadCommandRunner.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/pads/CommandHint.h"
+#include "core/pads/MiscPad.h"
+#include "core/pads/ModePad.h"
+#include "core/pads/ProgrammingPad.h"
 
 #include <QLineEdit>
 #include <QPushButton>

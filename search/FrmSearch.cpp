@@ -1,16 +1,16 @@
-#include "FrmSearch.h"
+#include "search/FrmSearch.h"
 
-#include "ErrorReporting.h"
-#include "FindField.h"
-#include "Fonts.h"
-#include "FrmMain.h"
-#include "MatchHighlighter.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "search/FindWindowTexts.h"
-#include "search/ReplaceAll.h"
+#include "app/ErrorReporting.h"
+#include "search/FindField.h"
+#include "app/Fonts.h"
+#include "app/FrmMain.h"
+#include "search/MatchHighlighter.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/search/FindWindowTexts.h"
+#include "core/search/ReplaceAll.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
-#include "language/Checker.h"
-#include "language/Lexer.h"
+#include "core/language/Checker.h"
+#include "core/language/Lexer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "pads/AssignedVariables.h"
+#include "core/pads/AssignedVariables.h"
 
 #include <benchmark/benchmark.h>
 

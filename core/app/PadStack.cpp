@@ -1,4 +1,4 @@
-#include "app/PadStack.h"
+#include "core/app/PadStack.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/BlockWords.h"
-#include "language/Lexer.h"
+#include "core/language/BlockWords.h"
+#include "core/language/Lexer.h"
 
 #include <span>
 #include <string_view>
