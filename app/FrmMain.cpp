@@ -12,7 +12,7 @@
 #include "platform/Settings.h"
 #include "app/StatusStrip.h"
 #include "app/Theme.h"
-#include "core/app/PadStack.h"
+#include "core/pads/PadStack.h"
 #include "core/pads/CatalogStack.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/Features.h"
+#include "main/Features.h"
 
 #include "about/AboutFeature.h"
 #include "builders/BuildersFeature.h"

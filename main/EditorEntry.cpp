@@ -1,4 +1,4 @@
-#include "app/EditorEntry.h"
+#include "main/EditorEntry.h"
 
 #include "platform/Clipboard.h"
 #include "files/FileCommands.h"
@@ -9,7 +9,7 @@
 #include "platform/KeyboardLocks.h"
 #include "about/LinkOpener.h"
 #include "platform/MessageBoxes.h"
-#include "app/StartupWindow.h"
+#include "main/StartupWindow.h"
 
 #include <QApplication>
 

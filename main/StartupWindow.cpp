@@ -1,6 +1,6 @@
-#include "app/StartupWindow.h"
+#include "main/StartupWindow.h"
 
-#include "app/Features.h"
+#include "main/Features.h"
 #include "files/FileCommands.h"
 #include "app/FrmMain.h"
 #include "search/SearchFeature.h"
