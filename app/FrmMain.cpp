@@ -6,6 +6,7 @@
 #include "app/LockIndicator.h"
 #include "app/LockKeys.h"
 #include "app/MainMenu.h"
+#include "app/PadPanel.h"
 #include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
@@ -20,9 +21,11 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -147,6 +150,8 @@ void FrmMain::connectMenu()
     MainMenu &menu = *m_menu;
     connect(menu.NewFile, &QAction::triggered, this, &FrmMain::newProgram);
     connect(m_fileStrip->cmdNew, &QToolButton::clicked, this, &FrmMain::newProgram);
+    connect(m_fileStrip->CmdOpen, &QToolButton::clicked, this, &FrmMain::openClicked);
+    connect(m_fileStrip->CmdSave, &QToolButton::clicked, this, &FrmMain::saveClicked);
     connect(m_editor, &ProgramEditor::notice, m_statusStrip, &StatusStrip::showNotice);
     connect(menu.CopyYourCode, &QAction::triggered, m_editCommands, &EditCommands::copyYourCode);
     connect(menu.ExitMenu, &QAction::triggered, this, &FrmMain::ExitProgram);
@@ -182,6 +187,26 @@ void FrmMain::load()
         updateCounter();
         updateTitle();
     });
+}
+
+QWidget &FrmMain::padBody(qarmel::Pad pad)
+{
+    return *m_padStack->panel(pad)->body();
+}
+
+QString FrmMain::programName() const
+{
+    return m_fileStrip->TxtFile->text();
+}
+
+void FrmMain::showProgress(int percent)
+{
+    m_statusStrip->Bar->setValue(percent);
+}
+
+void FrmMain::showCaretPlace(const QString &place)
+{
+    m_statusStrip->CaretPosition->setText(place);
 }
 
 int FrmMain::GetCapsLockKey() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pads/PadStack.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 
@@ -20,6 +21,8 @@ struct MainMenu;
 
 // The main window: the program text in the centre, the file strip and catalogs on the left, the
 // pad stack on the right, the character pads along the bottom, the status strip and the menus.
+// The public methods below are everything a feature may use of it; the strips' own widgets are
+// the spine's, and only its tests reach them.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -27,20 +30,38 @@ public:
     explicit FrmMain(const Platform &platform, QWidget *parent = nullptr);
     ~FrmMain() override;
 
+    // The program being edited: opening, inserting commands, the name and folder, messages.
     ProgramEditor &editor() { return *m_editor; }
+    // The text area that shows the program, with its caret and selection.
     ProgramTextArea &Txt() { return *m_txt; }
-    FileStrip &fileStrip() { return *m_fileStrip; }
-    StatusStrip &statusStrip() { return *m_statusStrip; }
-    PadStackWidget &padStack() { return *m_padStack; }
+    // The menus, where features add and connect their entries.
     MainMenu &menu() { return *m_menu; }
+    // Cut, copy, paste and select all, as the Edit menu runs them.
     EditCommands &editCommands() { return *m_editCommands; }
+    // The column on the left, below the file strip, that holds the catalogs.
     QWidget &catalogArea() { return *m_catalogArea; }
+    // The strip along the bottom that holds the character pads.
     QWidget &characterPadArea() { return *m_characterPadArea; }
+    // Where one of the stacked pads puts its own controls, below its title strip.
+    QWidget &padBody(qarmel::Pad pad);
+    // Message boxes, file dialogs, clipboard and keyboard locks.
     const Platform &platform() const { return m_platform; }
     // What is kept between runs: the recent files, the window's size and place.
     QSettings &settings() { return *m_settings; }
+    // The program's name as the file strip shows it, which may be empty.
+    QString programName() const;
+    // Shows how far a long file command has come, from 0 to 100, in the status strip.
+    void showProgress(int percent);
+    // Shows where the caret is in the status strip; an empty text clears it.
+    void showCaretPlace(const QString &place);
+
+    // The spine's own widgets, for its tests.
+    FileStrip &fileStrip() { return *m_fileStrip; }
+    StatusStrip &statusStrip() { return *m_statusStrip; }
+    PadStackWidget &padStack() { return *m_padStack; }
     // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
     static constexpr QSize kFirstSize{1280, 680};
+    // Caps, Num and the Insert toggle, which tell when they change.
     LockKeys &lockKeys() { return *m_lockKeys; }
 
     // Lock-key queries: -1 when the key is on, 0 when it is off.
@@ -63,6 +84,9 @@ public:
 signals:
     // The program is over: the application quits on this.
     void programEnded();
+    // The file strip's Open or Save button was clicked.
+    void openClicked();
+    void saveClicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -12,12 +12,10 @@
 #include "app/ProgramEditor.h"
 #include "language/ProgramHighlighter.h"
 #include "app/ProgramTextArea.h"
-#include "app/StatusStrip.h"
 #include "app/TextConversion.h"
 #include "core/language/Indentation.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -102,13 +100,12 @@ void LanguageSupport::apply()
 
 void LanguageSupport::showCaretPosition()
 {
-    QLabel &label = *m_window.statusStrip().CaretPosition;
     if (!m_window.editor().isStarted()) {
-        label.clear();
+        m_window.showCaretPlace({});
         return;
     }
     const QTextCursor caret = m_window.Txt().textCursor();
-    label.setText(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
+    m_window.showCaretPlace(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
 }
 
 void LanguageSupport::goToProblem(int position)

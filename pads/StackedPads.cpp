@@ -3,8 +3,6 @@
 #include "pads/CommandPadWidget.h"
 #include "app/FrmMain.h"
 #include "pads/PadCommandRunner.h"
-#include "app/PadPanel.h"
-#include "app/PadStackWidget.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/pads/CommandHint.h"
@@ -20,15 +18,10 @@ namespace {
 
 const char *const kDeclarationButtonNames[] = {"CmdLocalAll", "cmdDelvarAll"};
 
-QWidget &bodyOf(FrmMain &window, qarmel::Pad pad)
-{
-    return *window.padStack().panel(pad)->body();
-}
-
 void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table,
               const CommandPadWidget::Extras &extras, PadCommandRunner &runner)
 {
-    auto *widget = new CommandPadWidget(table, extras, bodyOf(window, pad));
+    auto *widget = new CommandPadWidget(table, extras, window.padBody(pad));
     QObject::connect(widget, &CommandPadWidget::commandClicked, &runner,
                      [&runner, &table](int command) { runner.run(table.commands[command]); });
 }
