@@ -54,13 +54,6 @@ public:
     void showProgress(int percent);
     // Shows where the caret is in the status strip; an empty text clears it.
     void showCaretPlace(const QString &place);
-
-    // The spine's own widgets, for its tests.
-    FileStrip &fileStrip() { return *m_fileStrip; }
-    StatusStrip &statusStrip() { return *m_statusStrip; }
-    PadStackWidget &padStack() { return *m_padStack; }
-    // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
-    static constexpr QSize kFirstSize{1280, 680};
     // Caps, Num and the Insert toggle, which tell when they change.
     LockKeys &lockKeys() { return *m_lockKeys; }
 
@@ -72,14 +65,24 @@ public:
     // Asks whether to save when there is unsaved work, and ends the program unless the user
     // cancels or the save does not succeed.
     void ExitProgram();
+    // The answer to the last save question asked.
     MessageBoxes::Answer ExitAnswer() const { return m_exitAnswer; }
     // True when the program may be replaced: nothing unsaved, or the user saved it or chose not to.
     bool mayDiscardProgram();
     // New program, after the save question when there is unsaved work.
     void newProgram();
+    // True once the program has ended and the window is closing for good.
     bool hasEnded() const { return m_ended; }
     // The save that the Yes answer runs; it tells whether a file was written.
     void setSaveCommand(std::function<bool()> save) { m_save = std::move(save); }
+
+    // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
+    static constexpr QSize kFirstSize{1280, 680};
+
+    // The spine's own widgets, for its tests; features use the methods above.
+    FileStrip &fileStrip() { return *m_fileStrip; }
+    StatusStrip &statusStrip() { return *m_statusStrip; }
+    PadStackWidget &padStack() { return *m_padStack; }
 
 signals:
     // The program is over: the application quits on this.
