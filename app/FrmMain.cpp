@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,6 +208,19 @@ void FrmMain::showProgress(int percent)
 void FrmMain::showCaretPlace(const QString &place)
 {
     m_statusStrip->CaretPosition->setText(place);
+}
+
+void FrmMain::addBottomPanel(QDockWidget &panel, int height)
+{
+    addDockWidget(Qt::BottomDockWidgetArea, &panel);
+    resizeDocks({&panel}, {height}, Qt::Vertical);
+}
+
+QMenu &FrmMain::addMenuBeforeMenus(const QString &title)
+{
+    auto *added = new QMenu(title, menuBar());
+    menuBar()->insertMenu(m_menu->Menus->menuAction(), added);
+    return *added;
 }
 
 int FrmMain::GetCapsLockKey() const

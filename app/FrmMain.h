@@ -15,6 +15,8 @@ class LockKeys;
 class PadStackWidget;
 class ProgramEditor;
 class ProgramTextArea;
+class QDockWidget;
+class QMenu;
 class QSettings;
 class StatusStrip;
 struct MainMenu;
@@ -54,6 +56,10 @@ public:
     void showProgress(int percent);
     // Shows where the caret is in the status strip; an empty text clears it.
     void showCaretPlace(const QString &place);
+    // Docks a panel below the program text, `height` pixels high.
+    void addBottomPanel(QDockWidget &panel, int height);
+    // Adds a menu to the menu bar in front of the Menus menu.
+    QMenu &addMenuBeforeMenus(const QString &title);
     // Caps, Num and the Insert toggle, which tell when they change.
     LockKeys &lockKeys() { return *m_lockKeys; }
 

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -50,8 +49,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     setObjectName(QStringLiteral("LanguageSupport"));
     ProgramTextArea &txt = window.Txt();
     new ProblemTips(txt, this);
-    window.addDockWidget(Qt::BottomDockWidgetArea, m_problems);
-    window.resizeDocks({m_problems}, {kProblemsPanelHeight}, Qt::Vertical);
+    window.addBottomPanel(*m_problems, kProblemsPanelHeight);
     connect(m_checker, &LiveChecker::checked, this, [this] {
         m_problems->setProblems(m_checker->problems());
         m_gutter->update();
@@ -72,8 +70,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
 
 void LanguageSupport::buildViewMenu()
 {
-    m_viewMenu = new QMenu(tr("&View"), m_window.menuBar());
-    m_window.menuBar()->insertMenu(m_window.menu().Menus->menuAction(), m_viewMenu);
+    m_viewMenu = &m_window.addMenuBeforeMenus(tr("&View"));
     for (const LanguageSwitchInfo &info : kLanguageSwitches) {
         QAction *entry = m_viewMenu->addAction(tr(info.caption));
         entry->setCheckable(true);
