@@ -1,5 +1,5 @@
 #include "tests/gui/support/FakePlatform.h"
-#include "main/Features.h"
+#include "startup/Features.h"
 #include "app/FrmMain.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // answer without any GUI library, and the editor's windows come from a library opened on demand.
 #include "files/CheckCommand.h"
 #include "files/ConvertCommand.h"
-#include "main/EditorEntry.h"
+#include "startup/EditorEntry.h"
 #include "Version.h"
 
 #include <QCommandLineParser>

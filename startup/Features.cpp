@@ -1,4 +1,4 @@
-#include "main/Features.h"
+#include "startup/Features.h"
 
 #include "about/AboutFeature.h"
 #include "builders/BuildersFeature.h"

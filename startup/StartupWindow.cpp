@@ -1,6 +1,6 @@
-#include "main/StartupWindow.h"
+#include "startup/StartupWindow.h"
 
-#include "main/Features.h"
+#include "startup/Features.h"
 #include "files/FileCommands.h"
 #include "app/FrmMain.h"
 #include "search/SearchFeature.h"

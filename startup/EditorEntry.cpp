@@ -1,4 +1,4 @@
-#include "main/EditorEntry.h"
+#include "startup/EditorEntry.h"
 
 #include "platform/Clipboard.h"
 #include "files/FileCommands.h"
@@ -9,7 +9,7 @@
 #include "platform/KeyboardLocks.h"
 #include "about/LinkOpener.h"
 #include "platform/MessageBoxes.h"
-#include "main/StartupWindow.h"
+#include "startup/StartupWindow.h"
 
 #include <QApplication>
 
