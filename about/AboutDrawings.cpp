@@ -1,6 +1,6 @@
-#include "AboutDrawings.h"
+#include "about/AboutDrawings.h"
 
-#include "Fonts.h"
+#include "app/Fonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

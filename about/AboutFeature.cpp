@@ -1,10 +1,10 @@
-#include "AboutFeature.h"
+#include "about/AboutFeature.h"
 
-#include "AboutDrawings.h"
-#include "FrmMain.h"
-#include "HelpCommands.h"
-#include "LinkOpener.h"
-#include "MainMenu.h"
+#include "about/AboutDrawings.h"
+#include "app/FrmMain.h"
+#include "about/HelpCommands.h"
+#include "about/LinkOpener.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QIcon>

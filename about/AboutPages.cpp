@@ -1,4 +1,4 @@
-#include "AboutPages.h"
+#include "about/AboutPages.h"
 
 #include "Version.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/AboutRegions.h"
+#include "core/about/AboutRegions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "AboutPicture.h"
+#include "about/AboutPicture.h"
 
-#include "AboutDrawings.h"
-#include "AboutPages.h"
-#include "ErrorReporting.h"
-#include "Fonts.h"
-#include "OpenWebLink.h"
-#include "PictureRegion.h"
-#include "TextConversion.h"
-#include "about/WebAddresses.h"
+#include "about/AboutDrawings.h"
+#include "about/AboutPages.h"
+#include "app/ErrorReporting.h"
+#include "app/Fonts.h"
+#include "about/OpenWebLink.h"
+#include "about/PictureRegion.h"
+#include "app/TextConversion.h"
+#include "core/about/WebAddresses.h"
 
 #include <QLinearGradient>
 #include <QPainter>

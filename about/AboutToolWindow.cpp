@@ -1,6 +1,6 @@
-#include "AboutToolWindow.h"
+#include "about/AboutToolWindow.h"
 
-#include "AboutPicture.h"
+#include "about/AboutPicture.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "FluidSynthPlayer.h"
+#include "about/FluidSynthPlayer.h"
 
 #include <dlfcn.h>
 

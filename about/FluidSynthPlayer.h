@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MusicPlayer.h"
+#include "about/MusicPlayer.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "FrmCredits.h"
+#include "about/FrmCredits.h"
 
 FrmCredits::FrmCredits(LinkOpener &links, MessageBoxes &messages, QWidget *parent)
     : AboutToolWindow(qarmel::AboutPage::Credits, QStringLiteral("Credits"), links, messages, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AboutToolWindow.h"
+#include "about/AboutToolWindow.h"
 
 // The credits window. Its link regions show where the links are but open nothing.
 class FrmCredits : public AboutToolWindow {

@@ -1,10 +1,10 @@
-#include "FrmSplash.h"
+#include "about/FrmSplash.h"
 
-#include "AboutPicture.h"
-#include "ErrorReporting.h"
-#include "MusicPlayer.h"
-#include "ProgramFolder.h"
-#include "about/DataFiles.h"
+#include "about/AboutPicture.h"
+#include "app/ErrorReporting.h"
+#include "about/MusicPlayer.h"
+#include "about/ProgramFolder.h"
+#include "core/about/DataFiles.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/SplashCountdown.h"
+#include "core/about/SplashCountdown.h"
 
 #include <QWidget>
 

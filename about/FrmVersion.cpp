@@ -1,6 +1,6 @@
-#include "FrmVersion.h"
+#include "about/FrmVersion.h"
 
-#include "AboutPages.h"
+#include "about/AboutPages.h"
 
 FrmVersion::FrmVersion(LinkOpener &links, MessageBoxes &messages, QWidget *parent)
     : AboutToolWindow(qarmel::AboutPage::Version, versionCaption(), links, messages, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AboutToolWindow.h"
+#include "about/AboutToolWindow.h"
 
 // The version window: this build's version and what the editor can and cannot read and write.
 class FrmVersion : public AboutToolWindow {

@@ -1,14 +1,14 @@
-#include "HelpCommands.h"
+#include "about/HelpCommands.h"
 
-#include "ErrorReporting.h"
-#include "FrmCredits.h"
-#include "FrmMain.h"
-#include "FrmVersion.h"
-#include "LinkOpener.h"
-#include "OpenWebLink.h"
-#include "ProgramFolder.h"
-#include "about/DataFiles.h"
-#include "about/WebAddresses.h"
+#include "app/ErrorReporting.h"
+#include "about/FrmCredits.h"
+#include "app/FrmMain.h"
+#include "about/FrmVersion.h"
+#include "about/LinkOpener.h"
+#include "about/OpenWebLink.h"
+#include "about/ProgramFolder.h"
+#include "core/about/DataFiles.h"
+#include "core/about/WebAddresses.h"
 
 #include <QFile>
 

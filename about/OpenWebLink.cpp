@@ -1,7 +1,7 @@
-#include "OpenWebLink.h"
+#include "about/OpenWebLink.h"
 
-#include "LinkOpener.h"
-#include "common/Failure.h"
+#include "about/LinkOpener.h"
+#include "core/common/Failure.h"
 
 #include <QUrl>
 

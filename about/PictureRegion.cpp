@@ -1,4 +1,4 @@
-#include "PictureRegion.h"
+#include "about/PictureRegion.h"
 
 #include <QMouseEvent>
 

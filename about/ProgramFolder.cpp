@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "about/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "CalculatorText.h"
+#include "app/CalculatorText.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ErrorReporting.h"
+#include "app/ErrorReporting.h"
 
 void reportFailure(MessageBoxes &messages, const QString &description)
 {

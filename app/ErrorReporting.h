@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageBoxes.h"
-#include "common/Failure.h"
+#include "platform/MessageBoxes.h"
+#include "core/common/Failure.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "FileStrip.h"
+#include "app/FileStrip.h"
 
-#include "CalculatorText.h"
-#include "Fonts.h"
-#include "text/NewProgram.h"
+#include "app/CalculatorText.h"
+#include "app/Fonts.h"
+#include "core/text/NewProgram.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

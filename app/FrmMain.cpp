@@ -1,28 +1,32 @@
-#include "FrmMain.h"
+#include "app/FrmMain.h"
 
-#include "EditCommands.h"
-#include "ErrorReporting.h"
-#include "FileStrip.h"
-#include "LockIndicator.h"
-#include "LockKeys.h"
-#include "MainMenu.h"
-#include "PadStackWidget.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "Settings.h"
-#include "StatusStrip.h"
-#include "Theme.h"
-#include "app/PadStack.h"
-#include "pads/CatalogStack.h"
+#include "app/EditCommands.h"
+#include "app/ErrorReporting.h"
+#include "app/FileStrip.h"
+#include "app/LockIndicator.h"
+#include "app/LockKeys.h"
+#include "app/MainMenu.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "platform/Settings.h"
+#include "app/StatusStrip.h"
+#include "app/Theme.h"
+#include "core/pads/PadStack.h"
+#include "core/pads/CatalogStack.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -147,6 +151,8 @@ void FrmMain::connectMenu()
     MainMenu &menu = *m_menu;
     connect(menu.NewFile, &QAction::triggered, this, &FrmMain::newProgram);
     connect(m_fileStrip->cmdNew, &QToolButton::clicked, this, &FrmMain::newProgram);
+    connect(m_fileStrip->CmdOpen, &QToolButton::clicked, this, &FrmMain::openClicked);
+    connect(m_fileStrip->CmdSave, &QToolButton::clicked, this, &FrmMain::saveClicked);
     connect(m_editor, &ProgramEditor::notice, m_statusStrip, &StatusStrip::showNotice);
     connect(menu.CopyYourCode, &QAction::triggered, m_editCommands, &EditCommands::copyYourCode);
     connect(menu.ExitMenu, &QAction::triggered, this, &FrmMain::ExitProgram);
@@ -182,6 +188,39 @@ void FrmMain::load()
         updateCounter();
         updateTitle();
     });
+}
+
+QWidget &FrmMain::padBody(qarmel::Pad pad)
+{
+    return *m_padStack->panel(pad)->body();
+}
+
+QString FrmMain::programName() const
+{
+    return m_fileStrip->TxtFile->text();
+}
+
+void FrmMain::showProgress(int percent)
+{
+    m_statusStrip->Bar->setValue(percent);
+}
+
+void FrmMain::showCaretPlace(const QString &place)
+{
+    m_statusStrip->CaretPosition->setText(place);
+}
+
+void FrmMain::addBottomPanel(QDockWidget &panel, int height)
+{
+    addDockWidget(Qt::BottomDockWidgetArea, &panel);
+    resizeDocks({&panel}, {height}, Qt::Vertical);
+}
+
+QMenu &FrmMain::addMenuBeforeMenus(const QString &title)
+{
+    auto *added = new QMenu(title, menuBar());
+    menuBar()->insertMenu(m_menu->Menus->menuAction(), added);
+    return *added;
 }
 
 int FrmMain::GetCapsLockKey() const

@@ -1,4 +1,4 @@
-#include "LockIndicator.h"
+#include "app/LockIndicator.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "LockKeys.h"
+#include "app/LockKeys.h"
 
-#include "KeyboardLocks.h"
+#include "platform/KeyboardLocks.h"
 
 LockKeys::LockKeys(KeyboardLocks &keyboard, QObject *parent) : QObject(parent), m_keyboard(keyboard)
 {

@@ -1,7 +1,7 @@
-#include "MainMenu.h"
+#include "app/MainMenu.h"
 
-#include "TextConversion.h"
-#include "search/FindWindowTexts.h"
+#include "app/TextConversion.h"
+#include "core/search/FindWindowTexts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "PadPanel.h"
+#include "app/PadPanel.h"
 
-#include "Theme.h"
+#include "app/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PadStack.h"
+#include "core/pads/PadStack.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "PadStackWidget.h"
+#include "app/PadStackWidget.h"
 
-#include "PadPanel.h"
+#include "app/PadPanel.h"
 
 namespace {
 

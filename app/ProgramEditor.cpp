@@ -1,11 +1,11 @@
-#include "ProgramEditor.h"
+#include "app/ProgramEditor.h"
 
-#include "ErrorReporting.h"
-#include "Fonts.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "text/Insertion.h"
-#include "text/NewProgram.h"
+#include "app/ErrorReporting.h"
+#include "app/Fonts.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/text/Insertion.h"
+#include "core/text/NewProgram.h"
 
 #include <QLineEdit>
 

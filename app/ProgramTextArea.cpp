@@ -1,11 +1,12 @@
-#include "ProgramTextArea.h"
+#include "app/ProgramTextArea.h"
 
-#include "TextConversion.h"
-#include "text/Insertion.h"
+#include "app/TextConversion.h"
+#include "core/text/Insertion.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 
@@ -198,4 +199,17 @@ void ProgramTextArea::insertTyped(const QString &text)
     ensureCursorVisible();
     if (!encoded.leftOut.empty())
         emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
+}
+
+void ProgramTextArea::replaceWholeProgram(std::string_view program)
+{
+    const int caret = caretPosition();
+    const int scroll = verticalScrollBar()->value();
+    QTextCursor all(document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    all.insertText(shownText(program));
+    all.endEditBlock();
+    setCaretPosition(std::min(caret, static_cast<int>(program.size())));
+    verticalScrollBar()->setValue(scroll);
 }

@@ -20,6 +20,8 @@ public:
     const std::string &program() const { return m_program; }
     // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
     void setProgram(std::string_view program);
+    // Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
+    void replaceWholeProgram(std::string_view program);
     int programLength() const;
 
     int caretPosition() const;

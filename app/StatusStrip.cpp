@@ -1,7 +1,7 @@
-#include "StatusStrip.h"
+#include "app/StatusStrip.h"
 
-#include "Fonts.h"
-#include "LockIndicator.h"
+#include "app/Fonts.h"
+#include "app/LockIndicator.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

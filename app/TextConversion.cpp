@@ -1,4 +1,4 @@
-#include "TextConversion.h"
+#include "app/TextConversion.h"
 
 QString fromUtf8(std::string_view text)
 {

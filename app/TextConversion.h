@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/DisplayText.h"
+#include "core/text/DisplayText.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Theme.h"
+#include "app/Theme.h"
 
-#include "Fonts.h"
+#include "app/Fonts.h"
 
 namespace theme {
 namespace {

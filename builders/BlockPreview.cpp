@@ -1,7 +1,7 @@
-#include "BlockPreview.h"
+#include "builders/BlockPreview.h"
 
-#include "Fonts.h"
-#include "text/DisplayText.h"
+#include "app/Fonts.h"
+#include "core/text/DisplayText.h"
 
 #include <QScrollBar>
 

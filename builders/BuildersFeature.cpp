@@ -1,13 +1,11 @@
-#include "BuildersFeature.h"
+#include "builders/BuildersFeature.h"
 
-#include "CustomBuilder.h"
-#include "Dialog.h"
-#include "DialogBuilder.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "ToolbarBuilder.h"
+#include "builders/CustomBuilder.h"
+#include "builders/Dialog.h"
+#include "builders/DialogBuilder.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
+#include "builders/ToolbarBuilder.h"
 
 #include <QAction>
 
@@ -24,20 +22,15 @@ void connectTreeCommands(const QList<QAction *> &entries, MenuTreeBuilder &build
         QObject::connect(entries.at(static_cast<qsizetype>(i)), &QAction::triggered, &builder, kTreeCommands[i]);
 }
 
-QWidget &padBody(FrmMain &window, qarmel::Pad pad)
-{
-    return *window.padStack().panel(pad)->body();
-}
-
 } // namespace
 
 void installBuilders(FrmMain &window)
 {
     MainMenu &menu = window.menu();
     auto *prompt = new Dialog(&window);
-    auto *toolbar = new ToolbarBuilder(window, *prompt, *menu.ToolbarMenu, padBody(window, qarmel::Pad::ToolBar));
-    auto *custom = new CustomBuilder(window, *prompt, *menu.CustomBarMenu, padBody(window, qarmel::Pad::Custom));
-    new DialogBuilder(window, padBody(window, qarmel::Pad::Dialog));
+    auto *toolbar = new ToolbarBuilder(window, *prompt, *menu.ToolbarMenu, window.padBody(qarmel::Pad::ToolBar));
+    auto *custom = new CustomBuilder(window, *prompt, *menu.CustomBarMenu, window.padBody(qarmel::Pad::Custom));
+    new DialogBuilder(window, window.padBody(qarmel::Pad::Dialog));
     connectTreeCommands(menu.toolbarCommands, *toolbar);
     connectTreeCommands(menu.customBarCommands, *custom);
 }

@@ -1,6 +1,6 @@
-#include "CustomBuilder.h"
+#include "builders/CustomBuilder.h"
 
-#include "builders/CustomBlock.h"
+#include "core/builders/CustomBlock.h"
 
 namespace {
 

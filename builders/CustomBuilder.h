@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTreeBuilder.h"
+#include "builders/MenuTreeBuilder.h"
 
 // The Custom ToolBar pad: builds a Custom block followed by the command that switches it on.
 class CustomBuilder : public MenuTreeBuilder {

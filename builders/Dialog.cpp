@@ -1,8 +1,8 @@
-#include "Dialog.h"
+#include "builders/Dialog.h"
 
-#include "CalculatorText.h"
-#include "Fonts.h"
-#include "Theme.h"
+#include "app/CalculatorText.h"
+#include "app/Fonts.h"
+#include "app/Theme.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

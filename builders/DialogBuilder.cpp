@@ -1,15 +1,15 @@
-#include "DialogBuilder.h"
+#include "builders/DialogBuilder.h"
 
-#include "BlockPreview.h"
-#include "CalculatorText.h"
-#include "ErrorReporting.h"
-#include "Fonts.h"
-#include "FrmMain.h"
-#include "ProgramEditor.h"
-#include "Theme.h"
-#include "TypingLimit.h"
-#include "builders/DialogBlock.h"
-#include "builders/RowAdjustment.h"
+#include "builders/BlockPreview.h"
+#include "app/CalculatorText.h"
+#include "app/ErrorReporting.h"
+#include "app/Fonts.h"
+#include "app/FrmMain.h"
+#include "app/ProgramEditor.h"
+#include "app/Theme.h"
+#include "builders/TypingLimit.h"
+#include "core/builders/DialogBlock.h"
+#include "core/builders/RowAdjustment.h"
 
 #include <QApplication>
 #include <QCheckBox>

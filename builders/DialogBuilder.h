@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builders/DialogForm.h"
+#include "core/builders/DialogForm.h"
 
 #include <QWidget>
 

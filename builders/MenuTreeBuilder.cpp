@@ -1,15 +1,15 @@
-#include "MenuTreeBuilder.h"
+#include "builders/MenuTreeBuilder.h"
 
-#include "BlockPreview.h"
-#include "CalculatorText.h"
-#include "Dialog.h"
-#include "ErrorReporting.h"
-#include "FrmMain.h"
-#include "MenuTreeView.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "Theme.h"
-#include "builders/TreeMenuPoint.h"
+#include "builders/BlockPreview.h"
+#include "app/CalculatorText.h"
+#include "builders/Dialog.h"
+#include "app/ErrorReporting.h"
+#include "app/FrmMain.h"
+#include "builders/MenuTreeView.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/Theme.h"
+#include "core/builders/TreeMenuPoint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

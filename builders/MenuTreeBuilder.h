@@ -1,7 +1,7 @@
 #pragma once
 
-#include "builders/MenuTree.h"
-#include "builders/TreeDrop.h"
+#include "core/builders/MenuTree.h"
+#include "core/builders/TreeDrop.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "MenuTreeView.h"
+#include "builders/MenuTreeView.h"
 
-#include "CalculatorText.h"
-#include "Fonts.h"
+#include "app/CalculatorText.h"
+#include "app/Fonts.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>

@@ -1,6 +1,6 @@
-#include "ToolbarBuilder.h"
+#include "builders/ToolbarBuilder.h"
 
-#include "builders/ToolbarBlock.h"
+#include "core/builders/ToolbarBlock.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuTreeBuilder.h"
+#include "builders/MenuTreeBuilder.h"
 
 // The ToolBar pad: builds a Toolbar block with a label for every entry and the skeleton of those
 // labels, each item's label jumping to an end label numbered per press.

@@ -1,4 +1,4 @@
-#include "TypingLimit.h"
+#include "builders/TypingLimit.h"
 
 #include <QLineEdit>
 

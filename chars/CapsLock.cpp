@@ -1,7 +1,7 @@
-#include "CapsLock.h"
+#include "chars/CapsLock.h"
 
-#include "FrmMain.h"
-#include "LockKeys.h"
+#include "app/FrmMain.h"
+#include "app/LockKeys.h"
 
 bool capsLockOn(const FrmMain &window)
 {

@@ -1,9 +1,9 @@
-#include "CharacterMapWindow.h"
+#include "chars/CharacterMapWindow.h"
 
-#include "Fonts.h"
-#include "ProgramEditor.h"
-#include "Theme.h"
-#include "text/CharacterCodes.h"
+#include "app/Fonts.h"
+#include "app/ProgramEditor.h"
+#include "app/Theme.h"
+#include "core/text/CharacterCodes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

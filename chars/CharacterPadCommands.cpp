@@ -1,12 +1,12 @@
-#include "CharacterPadCommands.h"
+#include "chars/CharacterPadCommands.h"
 
-#include "CapsLock.h"
-#include "CharacterPadStrip.h"
-#include "ErrorReporting.h"
-#include "FrmMain.h"
-#include "LockKeys.h"
-#include "MainMenu.h"
-#include "ProgramEditor.h"
+#include "chars/CapsLock.h"
+#include "chars/CharacterPadStrip.h"
+#include "app/ErrorReporting.h"
+#include "app/FrmMain.h"
+#include "app/LockKeys.h"
+#include "app/MainMenu.h"
+#include "app/ProgramEditor.h"
 
 #include <QAction>
 #include <QHBoxLayout>

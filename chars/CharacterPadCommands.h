@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chars/PadLayout.h"
-#include "chars/PadVisibility.h"
+#include "core/chars/PadLayout.h"
+#include "core/chars/PadVisibility.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "CharacterPadStrip.h"
+#include "chars/CharacterPadStrip.h"
 
-#include "CharacterPadWidget.h"
-#include "Theme.h"
+#include "chars/CharacterPadWidget.h"
+#include "app/Theme.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "CharacterPadWidget.h"
+#include "chars/CharacterPadWidget.h"
 
-#include "Fonts.h"
-#include "PadKey.h"
-#include "Theme.h"
+#include "app/Fonts.h"
+#include "chars/PadKey.h"
+#include "app/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

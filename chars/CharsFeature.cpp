@@ -1,7 +1,7 @@
-#include "CharsFeature.h"
+#include "chars/CharsFeature.h"
 
-#include "CharacterPadCommands.h"
-#include "SpecialCharacterCommands.h"
+#include "chars/CharacterPadCommands.h"
+#include "chars/SpecialCharacterCommands.h"
 
 void installCharacterInput(FrmMain &window)
 {

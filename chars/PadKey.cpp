@@ -1,7 +1,7 @@
-#include "PadKey.h"
+#include "chars/PadKey.h"
 
-#include "Fonts.h"
-#include "Theme.h"
+#include "app/Fonts.h"
+#include "app/Theme.h"
 
 #include <QPainter>
 

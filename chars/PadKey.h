@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chars/PadLayout.h"
+#include "core/chars/PadLayout.h"
 
 #include <QAbstractButton>
 

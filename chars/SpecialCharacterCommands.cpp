@@ -1,12 +1,12 @@
-#include "SpecialCharacterCommands.h"
+#include "chars/SpecialCharacterCommands.h"
 
-#include "CapsLock.h"
-#include "CharacterMapWindow.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "TextConversion.h"
-#include "chars/SpecialCharactersMenu.h"
+#include "chars/CapsLock.h"
+#include "chars/CharacterMapWindow.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
+#include "app/ProgramEditor.h"
+#include "app/TextConversion.h"
+#include "core/chars/SpecialCharactersMenu.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "CheckCommand.h"
+#include "files/CheckCommand.h"
 
-#include "FileAccess.h"
-#include "common/Failure.h"
-#include "files/ProgramFormats.h"
-#include "language/Checker.h"
-#include "language/TextPosition.h"
+#include "files/FileAccess.h"
+#include "core/common/Failure.h"
+#include "core/files/ProgramFormats.h"
+#include "core/language/Checker.h"
+#include "core/language/TextPosition.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "ConvertCommand.h"
+#include "files/ConvertCommand.h"
 
-#include "FileAccess.h"
-#include "common/Failure.h"
-#include "files/Conversion.h"
+#include "files/FileAccess.h"
+#include "core/common/Failure.h"
+#include "core/files/Conversion.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
-#include "FileAccess.h"
+#include "files/FileAccess.h"
 
-#include "common/Failure.h"
-#include "files/FileErrors.h"
+#include "core/common/Failure.h"
+#include "core/files/FileErrors.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,18 +1,16 @@
-#include "FileCommands.h"
+#include "files/FileCommands.h"
 
-#include "ErrorReporting.h"
-#include "FileAccess.h"
-#include "FileDialogs.h"
-#include "FileStrip.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "StatusStrip.h"
-#include "TextConversion.h"
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "files/ProgramFormats.h"
+#include "app/ErrorReporting.h"
+#include "files/FileAccess.h"
+#include "platform/FileDialogs.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/files/ProgramFormats.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,7 +18,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QSettings>
 
 #include <optional>
@@ -69,7 +66,7 @@ FileCommands::FileCommands(FrmMain &window)
 
 void FileCommands::showProgress(int percent)
 {
-    m_window.statusStrip().Bar->setValue(percent);
+    m_window.showProgress(percent);
     // Let the bar repaint; user input waits until the command is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -87,7 +84,7 @@ bool FileCommands::save()
     if (!hasSomethingToSave())
         return false;
     const QString path = m_window.platform().files->saveFileName(
-        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.fileStrip().TxtFile->text() + ".txt");
+        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.programName() + ".txt");
     return !path.isEmpty() && writeProgramFile(withTextExtension(path), qarmel::OutputFormat::GraphLinkText);
 }
 
@@ -97,7 +94,7 @@ bool FileCommands::saveAs()
         return false;
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(
-        fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.fileStrip().TxtFile->text(), &selectedFilter);
+        fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.programName(), &selectedFilter);
     if (path.isEmpty())
         return false;
     const QString named = withExtension(path, selectedFilter);
@@ -109,9 +106,7 @@ bool FileCommands::saveAs()
 bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat format)
 {
     bool written = false;
-    QProgressBar &bar = *m_window.statusStrip().Bar;
-    bar.setRange(0, 100);
-    bar.setValue(0);
+    m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
                                                 m_window.editor().programFolder()};
@@ -131,7 +126,7 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
         written = true;
     });
     // A bar left full would say the save went through.
-    bar.setValue(written ? 100 : 0);
+    m_window.showProgress(written ? 100 : 0);
     return written;
 }
 
@@ -165,9 +160,7 @@ void FileCommands::openRecentFile(const QString &path)
 
 void FileCommands::readProgramFile(const QString &path)
 {
-    QProgressBar &bar = *m_window.statusStrip().Bar;
-    bar.setRange(0, 100);
-    bar.setValue(0);
+    m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
         std::string bytes;
         try {
@@ -181,7 +174,7 @@ void FileCommands::readProgramFile(const QString &path)
             qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
                                    [this](int percent) { showProgress(percent); });
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
-        bar.setValue(100);
+        m_window.showProgress(100);
         remember(path);
         for (const std::string &warning : opened.warnings)
             m_window.platform().messages->warning(kEditorTitle, QString::fromStdString(warning));

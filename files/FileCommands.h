@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ProgramFormats.h"
+#include "core/files/ProgramFormats.h"
 
 #include <QObject>
 #include <QStringList>

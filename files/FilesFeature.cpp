@@ -1,16 +1,14 @@
-#include "FilesFeature.h"
+#include "files/FilesFeature.h"
 
-#include "FileCommands.h"
-#include "FileStrip.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
+#include "files/FileCommands.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolButton>
 
 namespace {
 
@@ -65,9 +63,9 @@ FileCommands &installFiles(FrmMain &window)
     menu.File->insertAction(menu.File->actions().value(menu.File->actions().indexOf(menu.SaveFile) + 1), saveAs);
 
     QObject::connect(menu.OpenFile, &QAction::triggered, commands, &FileCommands::open);
-    QObject::connect(window.fileStrip().CmdOpen, &QToolButton::clicked, commands, &FileCommands::open);
+    QObject::connect(&window, &FrmMain::openClicked, commands, &FileCommands::open);
     QObject::connect(menu.SaveFile, &QAction::triggered, commands, &FileCommands::save);
-    QObject::connect(window.fileStrip().CmdSave, &QToolButton::clicked, commands, &FileCommands::save);
+    QObject::connect(&window, &FrmMain::saveClicked, commands, &FileCommands::save);
     QObject::connect(saveAs, &QAction::triggered, commands, &FileCommands::saveAs);
     window.setSaveCommand([commands] { return commands->save(); });
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Failure.h"
-#include "files/CalculatorProgram.h"
+#include "core/common/Failure.h"
+#include "core/files/CalculatorProgram.h"
 
 #include <cstdlib>
 #include <string_view>

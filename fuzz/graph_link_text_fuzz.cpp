@@ -1,5 +1,5 @@
-#include "FuzzChecks.h"
-#include "files/GraphLinkText.h"
+#include "fuzz/FuzzChecks.h"
+#include "core/files/GraphLinkText.h"
 
 #include <cstdlib>
 

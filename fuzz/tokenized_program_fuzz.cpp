@@ -1,5 +1,5 @@
-#include "FuzzChecks.h"
-#include "tokens/Detokenizer.h"
+#include "fuzz/FuzzChecks.h"
+#include "core/tokens/Detokenizer.h"
 
 #include <cstdlib>
 

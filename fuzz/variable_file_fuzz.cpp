@@ -1,5 +1,5 @@
-#include "FuzzChecks.h"
-#include "files/VariableFile.h"
+#include "fuzz/FuzzChecks.h"
+#include "core/files/VariableFile.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
-#include "AutoIndent.h"
+#include "language/AutoIndent.h"
 
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "language/BlockWords.h"
-#include "language/Indentation.h"
-#include "language/Lexer.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/language/BlockWords.h"
+#include "core/language/Indentation.h"
+#include "core/language/Lexer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

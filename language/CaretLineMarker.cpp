@@ -1,7 +1,7 @@
-#include "CaretLineMarker.h"
+#include "language/CaretLineMarker.h"
 
-#include "LanguageTheme.h"
-#include "ProgramTextArea.h"
+#include "language/LanguageTheme.h"
+#include "app/ProgramTextArea.h"
 
 CaretLineMarker::CaretLineMarker(ProgramTextArea &txt, QObject *parent) : QObject(parent), m_txt(txt)
 {

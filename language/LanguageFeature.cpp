@@ -1,7 +1,7 @@
-#include "LanguageFeature.h"
+#include "language/LanguageFeature.h"
 
-#include "FrmMain.h"
-#include "LanguageSupport.h"
+#include "app/FrmMain.h"
+#include "language/LanguageSupport.h"
 
 void installLanguage(FrmMain &window)
 {

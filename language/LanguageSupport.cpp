@@ -1,25 +1,22 @@
-#include "LanguageSupport.h"
+#include "language/LanguageSupport.h"
 
-#include "AutoIndent.h"
-#include "CaretLineMarker.h"
-#include "FrmMain.h"
-#include "LineNumberGutter.h"
-#include "LiveChecker.h"
-#include "MainMenu.h"
-#include "PartnerMarker.h"
-#include "ProblemTips.h"
-#include "ProblemsPanel.h"
-#include "ProgramEditor.h"
-#include "ProgramHighlighter.h"
-#include "ProgramTextArea.h"
-#include "StatusStrip.h"
-#include "TextConversion.h"
-#include "language/Indentation.h"
+#include "language/AutoIndent.h"
+#include "language/CaretLineMarker.h"
+#include "app/FrmMain.h"
+#include "language/LineNumberGutter.h"
+#include "language/LiveChecker.h"
+#include "app/MainMenu.h"
+#include "language/PartnerMarker.h"
+#include "language/ProblemTips.h"
+#include "language/ProblemsPanel.h"
+#include "app/ProgramEditor.h"
+#include "language/ProgramHighlighter.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/language/Indentation.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -52,8 +49,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     setObjectName(QStringLiteral("LanguageSupport"));
     ProgramTextArea &txt = window.Txt();
     new ProblemTips(txt, this);
-    window.addDockWidget(Qt::BottomDockWidgetArea, m_problems);
-    window.resizeDocks({m_problems}, {kProblemsPanelHeight}, Qt::Vertical);
+    window.addBottomPanel(*m_problems, kProblemsPanelHeight);
     connect(m_checker, &LiveChecker::checked, this, [this] {
         m_problems->setProblems(m_checker->problems());
         m_gutter->update();
@@ -74,8 +70,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
 
 void LanguageSupport::buildViewMenu()
 {
-    m_viewMenu = new QMenu(tr("&View"), m_window.menuBar());
-    m_window.menuBar()->insertMenu(m_window.menu().Menus->menuAction(), m_viewMenu);
+    m_viewMenu = &m_window.addMenuBeforeMenus(tr("&View"));
     for (const LanguageSwitchInfo &info : kLanguageSwitches) {
         QAction *entry = m_viewMenu->addAction(tr(info.caption));
         entry->setCheckable(true);
@@ -102,13 +97,12 @@ void LanguageSupport::apply()
 
 void LanguageSupport::showCaretPosition()
 {
-    QLabel &label = *m_window.statusStrip().CaretPosition;
     if (!m_window.editor().isStarted()) {
-        label.clear();
+        m_window.showCaretPlace({});
         return;
     }
     const QTextCursor caret = m_window.Txt().textCursor();
-    label.setText(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
+    m_window.showCaretPlace(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
 }
 
 void LanguageSupport::goToProblem(int position)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageSwitches.h"
+#include "language/LanguageSwitches.h"
 
 #include <QObject>
 

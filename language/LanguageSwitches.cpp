@@ -1,4 +1,4 @@
-#include "LanguageSwitches.h"
+#include "language/LanguageSwitches.h"
 
 #include <QSettings>
 

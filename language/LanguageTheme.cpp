@@ -1,4 +1,4 @@
-#include "LanguageTheme.h"
+#include "language/LanguageTheme.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/Checker.h"
-#include "language/Token.h"
+#include "core/language/Checker.h"
+#include "core/language/Token.h"
 
 #include <QColor>
 #include <QTextCharFormat>

@@ -1,8 +1,8 @@
-#include "LineNumberGutter.h"
+#include "language/LineNumberGutter.h"
 
-#include "LanguageTheme.h"
-#include "LineProblems.h"
-#include "ProgramTextArea.h"
+#include "language/LanguageTheme.h"
+#include "language/LineProblems.h"
+#include "app/ProgramTextArea.h"
 
 #include <QEvent>
 #include <QPainter>

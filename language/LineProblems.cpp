@@ -1,4 +1,4 @@
-#include "LineProblems.h"
+#include "language/LineProblems.h"
 
 #include <QTextBlock>
 

@@ -1,9 +1,9 @@
-#include "LiveChecker.h"
+#include "language/LiveChecker.h"
 
-#include "LineProblems.h"
-#include "ProgramHighlighter.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
+#include "language/LineProblems.h"
+#include "language/ProgramHighlighter.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
 
 #include <QTextBlock>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language/Checker.h"
+#include "core/language/Checker.h"
 
 #include <QObject>
 #include <QString>

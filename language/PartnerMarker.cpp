@@ -1,10 +1,10 @@
-#include "PartnerMarker.h"
+#include "language/PartnerMarker.h"
 
-#include "LanguageTheme.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "language/BlockWords.h"
-#include "language/Lexer.h"
+#include "language/LanguageTheme.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/language/BlockWords.h"
+#include "core/language/Lexer.h"
 
 #include <QTextBlock>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language/Blocks.h"
+#include "core/language/Blocks.h"
 
 #include <QObject>
 

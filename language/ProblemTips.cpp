@@ -1,7 +1,7 @@
-#include "ProblemTips.h"
+#include "language/ProblemTips.h"
 
-#include "LineProblems.h"
-#include "ProgramTextArea.h"
+#include "language/LineProblems.h"
+#include "app/ProgramTextArea.h"
 
 #include <QHelpEvent>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
-#include "ProblemsPanel.h"
+#include "language/ProblemsPanel.h"
 
-#include "LanguageTheme.h"
+#include "language/LanguageTheme.h"
 
 #include <QListWidget>
 

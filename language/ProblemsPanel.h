@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveChecker.h"
+#include "language/LiveChecker.h"
 
 #include <QDockWidget>
 

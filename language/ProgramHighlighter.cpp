@@ -1,9 +1,9 @@
-#include "ProgramHighlighter.h"
+#include "language/ProgramHighlighter.h"
 
-#include "LanguageTheme.h"
-#include "LineProblems.h"
-#include "TextConversion.h"
-#include "language/Lexer.h"
+#include "language/LanguageTheme.h"
+#include "language/LineProblems.h"
+#include "app/TextConversion.h"
+#include "core/language/Lexer.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // Eight bars in C major at 104 beats a minute (about nineteen seconds): a vibraphone melody over
 // warm string chords and a walking bass, ending on a held C major chord.
 
-#include "about/MidiFile.h"
+#include "core/about/MidiFile.h"
 
 #include <cstdio>
 #include <fstream>

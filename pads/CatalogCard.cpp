@@ -1,9 +1,9 @@
-#include "CatalogCard.h"
+#include "pads/CatalogCard.h"
 
-#include "CommandCaption.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "pads/CatalogStack.h"
+#include "pads/CommandCaption.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/pads/CatalogStack.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/CatalogPanel.h"
+#include "core/pads/CatalogPanel.h"
 
 #include <QFrame>
 

@@ -1,9 +1,9 @@
-#include "CatalogStacks.h"
+#include "pads/CatalogStacks.h"
 
-#include "CatalogCard.h"
-#include "MainMenu.h"
-#include "PadCommandRunner.h"
-#include "pads/CatalogStack.h"
+#include "pads/CatalogCard.h"
+#include "app/MainMenu.h"
+#include "pads/PadCommandRunner.h"
+#include "core/pads/CatalogStack.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/CatalogStack.h"
+#include "core/pads/CatalogStack.h"
 
 #include <QObject>
 

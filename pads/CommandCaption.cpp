@@ -1,8 +1,8 @@
-#include "CommandCaption.h"
+#include "pads/CommandCaption.h"
 
-#include "TextConversion.h"
-#include "Theme.h"
-#include "pads/CommandHint.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/pads/CommandHint.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/PadCommand.h"
+#include "core/pads/PadCommand.h"
 
 #include <QAbstractButton>
 

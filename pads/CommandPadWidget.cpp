@@ -1,8 +1,8 @@
-#include "CommandPadWidget.h"
+#include "pads/CommandPadWidget.h"
 
-#include "CommandCaption.h"
-#include "GroupHeading.h"
-#include "TextConversion.h"
+#include "pads/CommandCaption.h"
+#include "pads/GroupHeading.h"
+#include "app/TextConversion.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

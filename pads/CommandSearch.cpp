@@ -1,11 +1,11 @@
-#include "CommandSearch.h"
+#include "pads/CommandSearch.h"
 
-#include "FrmMain.h"
-#include "PadCommandRunner.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "pads/CommandHint.h"
+#include "app/FrmMain.h"
+#include "pads/PadCommandRunner.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/pads/CommandHint.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>

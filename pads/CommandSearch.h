@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/CommandIndex.h"
+#include "core/pads/CommandIndex.h"
 
 #include <QFrame>
 

@@ -1,5 +1,5 @@
-#include "GroupHeading.h"
-#include "Theme.h"
+#include "pads/GroupHeading.h"
+#include "app/Theme.h"
 
 
 #include <QPainter>

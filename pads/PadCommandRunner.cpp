@@ -1,11 +1,11 @@
-#include "PadCommandRunner.h"
+#include "pads/PadCommandRunner.h"
 
-#include "ErrorReporting.h"
-#include "MessageBoxes.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "pads/PopUpBuilder.h"
+#include "app/ErrorReporting.h"
+#include "platform/MessageBoxes.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/pads/PopUpBuilder.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PopUpFields.h"
-#include "pads/Declaration.h"
-#include "pads/PadCommand.h"
+#include "pads/PopUpFields.h"
+#include "core/pads/Declaration.h"
+#include "core/pads/PadCommand.h"
 
 #include <QObject>
 

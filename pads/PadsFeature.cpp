@@ -1,11 +1,11 @@
-#include "PadsFeature.h"
+#include "pads/PadsFeature.h"
 
-#include "CatalogStacks.h"
-#include "CommandSearch.h"
-#include "FrmMain.h"
-#include "MainMenu.h"
-#include "PadCommandRunner.h"
-#include "StackedPads.h"
+#include "pads/CatalogStacks.h"
+#include "pads/CommandSearch.h"
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
+#include "pads/PadCommandRunner.h"
+#include "pads/StackedPads.h"
 
 #include <QAction>
 #include <QMenu>

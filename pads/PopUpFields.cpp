@@ -1,8 +1,8 @@
-#include "PopUpFields.h"
+#include "pads/PopUpFields.h"
 
-#include "CalculatorText.h"
-#include "Theme.h"
-#include "pads/PopUpBuilder.h"
+#include "app/CalculatorText.h"
+#include "app/Theme.h"
+#include "core/pads/PopUpBuilder.h"
 
 #include <QLineEdit>
 

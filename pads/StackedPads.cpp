@@ -1,16 +1,14 @@
-#include "StackedPads.h"
+#include "pads/StackedPads.h"
 
-#include "CommandPadWidget.h"
-#include "FrmMain.h"
-#include "PadCommandRunner.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "pads/CommandHint.h"
-#include "pads/MiscPad.h"
-#include "pads/ModePad.h"
-#include "pads/ProgrammingPad.h"
+#include "pads/CommandPadWidget.h"
+#include "app/FrmMain.h"
+#include "pads/PadCommandRunner.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/pads/CommandHint.h"
+#include "core/pads/MiscPad.h"
+#include "core/pads/ModePad.h"
+#include "core/pads/ProgrammingPad.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,15 +18,10 @@ namespace {
 
 const char *const kDeclarationButtonNames[] = {"CmdLocalAll", "cmdDelvarAll"};
 
-QWidget &bodyOf(FrmMain &window, qarmel::Pad pad)
-{
-    return *window.padStack().panel(pad)->body();
-}
-
 void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table,
               const CommandPadWidget::Extras &extras, PadCommandRunner &runner)
 {
-    auto *widget = new CommandPadWidget(table, extras, bodyOf(window, pad));
+    auto *widget = new CommandPadWidget(table, extras, window.padBody(pad));
     QObject::connect(widget, &CommandPadWidget::commandClicked, &runner,
                      [&runner, &table](int command) { runner.run(table.commands[command]); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PopUpFields.h"
+#include "pads/PopUpFields.h"
 
 class FrmMain;
 class PadCommandRunner;

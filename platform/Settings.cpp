@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "platform/Settings.h"
 
 std::unique_ptr<QSettings> userSettings()
 {

@@ -1,4 +1,4 @@
-#include "KeyboardLocks.h"
+#include "platform/KeyboardLocks.h"
 
 // Qt's headers first: X11's macros (None, Bool, ...) break them otherwise.
 #include <QAbstractNativeEventFilter>

@@ -1,9 +1,9 @@
-#include "FindField.h"
+#include "search/FindField.h"
 
-#include "SpecialCharacterKeys.h"
-#include "TextConversion.h"
-#include "text/DisplayText.h"
-#include "text/Insertion.h"
+#include "search/SpecialCharacterKeys.h"
+#include "app/TextConversion.h"
+#include "core/text/DisplayText.h"
+#include "core/text/Insertion.h"
 
 #include <QKeyEvent>
 

@@ -1,16 +1,16 @@
-#include "FrmSearch.h"
+#include "search/FrmSearch.h"
 
-#include "ErrorReporting.h"
-#include "FindField.h"
-#include "Fonts.h"
-#include "FrmMain.h"
-#include "MatchHighlighter.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "Theme.h"
-#include "search/FindWindowTexts.h"
-#include "search/ReplaceAll.h"
+#include "app/ErrorReporting.h"
+#include "search/FindField.h"
+#include "app/Fonts.h"
+#include "app/FrmMain.h"
+#include "search/MatchHighlighter.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "app/Theme.h"
+#include "core/search/FindWindowTexts.h"
+#include "core/search/ReplaceAll.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,10 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextCursor>
-
-#include <algorithm>
 
 namespace {
 
@@ -42,20 +38,6 @@ constexpr int kButtonHeight = 26;
 constexpr int kReplaceAllY = 108;
 
 const QString kTitle = QStringLiteral("Find and Replace");
-
-// Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
-void replaceWholeProgram(ProgramTextArea &txt, std::string_view program)
-{
-    const int caret = txt.caretPosition();
-    const int scroll = txt.verticalScrollBar()->value();
-    QTextCursor all(txt.document());
-    all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    all.insertText(shownText(program));
-    all.endEditBlock();
-    txt.setCaretPosition(std::min(caret, static_cast<int>(program.size())));
-    txt.verticalScrollBar()->setValue(scroll);
-}
 
 void drawMagnifier(QPainter &painter, QPointF centre)
 {
@@ -230,7 +212,7 @@ void FrmSearch::replaceAll()
         const qarmel::ReplaceAllResult result = qarmel::replaceAll(
             txt.program(), {text, ChkCase->isChecked(), ChkWord->isChecked()}, replaceField().calculatorText());
         if (result.count > 0)
-            replaceWholeProgram(txt, result.program);
+            txt.replaceWholeProgram(result.program);
         tell(qarmel::replaceAllMessage(result.count));
     });
 }

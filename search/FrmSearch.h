@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/FindHistory.h"
-#include "search/SearchEngine.h"
+#include "core/search/FindHistory.h"
+#include "core/search/SearchEngine.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "MatchHighlighter.h"
+#include "search/MatchHighlighter.h"
 
-#include "ProgramTextArea.h"
-#include "TextConversion.h"
-#include "search/MatchFinder.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "core/search/MatchFinder.h"
 
 #include <QEvent>
 #include <QScrollBar>

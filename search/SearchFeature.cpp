@@ -1,8 +1,8 @@
-#include "SearchFeature.h"
+#include "search/SearchFeature.h"
 
-#include "FrmMain.h"
-#include "FrmSearch.h"
-#include "MainMenu.h"
+#include "app/FrmMain.h"
+#include "search/FrmSearch.h"
+#include "app/MainMenu.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
-#include "SpecialCharacterKeys.h"
+#include "search/SpecialCharacterKeys.h"
 
-#include "chars/SpecialCharactersMenu.h"
+#include "core/chars/SpecialCharactersMenu.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

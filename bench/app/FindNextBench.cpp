@@ -1,10 +1,10 @@
 // A Find Next click as the find window runs it (the program's codes, the core's walk, the
 // selection shown) against what a plain Qt editor does for the same click: QTextDocument::find
 // from the cursor in a QPlainTextEdit holding the same text. Sizes up to 10 MB.
-#include "ProgramTextArea.h"
-#include "SampleProgram.h"
-#include "TextConversion.h"
-#include "search/SearchEngine.h"
+#include "app/ProgramTextArea.h"
+#include "bench/common/SampleProgram.h"
+#include "app/TextConversion.h"
+#include "core/search/SearchEngine.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>

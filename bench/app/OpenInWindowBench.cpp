@@ -1,14 +1,14 @@
 // Opening a 64 KB program file in the real window, against a plain read of the same file.
-#include "Clipboard.h"
-#include "FileCommands.h"
-#include "FileDialogs.h"
-#include "FilesFeature.h"
-#include "FrmMain.h"
-#include "KeyboardLocks.h"
-#include "MessageBoxes.h"
-#include "ProgramTextArea.h"
-#include "SampleProgram.h"
-#include "files/ProgramFormats.h"
+#include "platform/Clipboard.h"
+#include "files/FileCommands.h"
+#include "platform/FileDialogs.h"
+#include "files/FilesFeature.h"
+#include "app/FrmMain.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBoxes.h"
+#include "app/ProgramTextArea.h"
+#include "bench/common/SampleProgram.h"
+#include "core/files/ProgramFormats.h"
 
 #include <QFile>
 #include <QSettings>

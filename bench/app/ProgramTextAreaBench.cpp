@@ -1,8 +1,8 @@
 // The text area itself: inserting into a 64 KB program and mapping positions through its blocks,
 // against a plain std::string insert of the same text.
-#include "ProgramTextArea.h"
-#include "SampleProgram.h"
-#include "StringInsertBaseline.h"
+#include "app/ProgramTextArea.h"
+#include "bench/common/SampleProgram.h"
+#include "bench/common/StringInsertBaseline.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SampleProgram.h"
+#include "bench/common/SampleProgram.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // run: the "copy" rows are the baseline, and each other row reports its time as a ratio to it
 // in the counter "x_copy".
 
-#include "files/GraphLinkText.h"
-#include "files/VariableFile.h"
+#include "core/files/GraphLinkText.h"
+#include "core/files/VariableFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "language/Checker.h"
-#include "language/Lexer.h"
+#include "core/language/Checker.h"
+#include "core/language/Lexer.h"
 
-#include "CpuClock.h"
+#include "bench/common/CpuClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "pads/AssignedVariables.h"
+#include "core/pads/AssignedVariables.h"
 
-#include "CpuClock.h"
+#include "bench/common/CpuClock.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "search/ReplaceAll.h"
-#include "search/SearchEngine.h"
+#include "core/search/ReplaceAll.h"
+#include "core/search/SearchEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@ fi
 probe="$build/bench/startup/startup_probe"
 bare="$build/bench/startup/bare_window"
 noop="$build/bench/startup/core_noop"
-qarmel=${QARMEL:-$build/app/qarmel}
+qarmel=${QARMEL:-$build/startup/qarmel}
 export QT_QPA_PLATFORM=xcb
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

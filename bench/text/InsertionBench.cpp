@@ -1,8 +1,8 @@
 // Mapping positions in a 64 KB program, against a plain std::string insert of the same size.
-#include "text/DisplayText.h"
+#include "core/text/DisplayText.h"
 
-#include "SampleProgram.h"
-#include "StringInsertBaseline.h"
+#include "bench/common/SampleProgram.h"
+#include "bench/common/StringInsertBaseline.h"
 
 #include <benchmark/benchmark.h>
 

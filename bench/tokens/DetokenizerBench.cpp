@@ -2,9 +2,9 @@
 // same run: the "pass" rows are the baseline, and each decoding row reports its time as a ratio
 // to it in the counter "x_pass". Sizes from 8 KB to 64 KB show that decoding is linear.
 
-#include "tokens/Detokenizer.h"
+#include "core/tokens/Detokenizer.h"
 
-#include "CpuClock.h"
+#include "bench/common/CpuClock.h"
 
 #include <benchmark/benchmark.h>
 

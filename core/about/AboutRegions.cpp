@@ -1,6 +1,6 @@
-#include "about/AboutRegions.h"
+#include "core/about/AboutRegions.h"
 
-#include "about/WebAddresses.h"
+#include "core/about/WebAddresses.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "about/MidiFile.h"
+#include "core/about/MidiFile.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "about/SplashCountdown.h"
+#include "core/about/SplashCountdown.h"
 
 namespace qarmel {
 

@@ -1,4 +1,4 @@
-#include "builders/CustomBlock.h"
+#include "core/builders/CustomBlock.h"
 
 namespace qarmel {
 

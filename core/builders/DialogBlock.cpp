@@ -1,7 +1,7 @@
-#include "builders/DialogBlock.h"
+#include "core/builders/DialogBlock.h"
 
-#include "common/ChoiceList.h"
-#include "text/CharacterCodes.h"
+#include "core/common/ChoiceList.h"
+#include "core/text/CharacterCodes.h"
 
 namespace qarmel {
 namespace {

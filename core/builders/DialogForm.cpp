@@ -1,6 +1,6 @@
-#include "builders/DialogForm.h"
+#include "core/builders/DialogForm.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 namespace qarmel {
 

@@ -1,6 +1,6 @@
-#include "builders/MenuTree.h"
+#include "core/builders/MenuTree.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 #include <algorithm>
 #include <iterator>

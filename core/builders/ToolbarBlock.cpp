@@ -1,4 +1,4 @@
-#include "builders/ToolbarBlock.h"
+#include "core/builders/ToolbarBlock.h"
 
 namespace qarmel {
 namespace {

@@ -1,4 +1,4 @@
-#include "builders/TreeDrop.h"
+#include "core/builders/TreeDrop.h"
 
 namespace qarmel {
 namespace {

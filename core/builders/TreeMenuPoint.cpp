@@ -1,4 +1,4 @@
-#include "builders/TreeMenuPoint.h"
+#include "core/builders/TreeMenuPoint.h"
 
 #include <cmath>
 

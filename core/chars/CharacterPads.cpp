@@ -1,7 +1,7 @@
-#include "chars/CharacterPads.h"
+#include "core/chars/CharacterPads.h"
 
-#include "chars/SingleCode.h"
-#include "text/CharacterCodes.h"
+#include "core/chars/SingleCode.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chars/CapsText.h"
+#include "core/chars/CapsText.h"
 
 #include <optional>
 #include <span>

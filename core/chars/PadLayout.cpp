@@ -1,6 +1,6 @@
-#include "chars/PadLayout.h"
+#include "core/chars/PadLayout.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 #include <array>

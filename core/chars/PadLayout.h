@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chars/CharacterPads.h"
+#include "core/chars/CharacterPads.h"
 
 #include <optional>
 #include <string>

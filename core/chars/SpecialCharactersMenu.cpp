@@ -1,7 +1,7 @@
-#include "chars/SpecialCharactersMenu.h"
+#include "core/chars/SpecialCharactersMenu.h"
 
-#include "chars/SingleCode.h"
-#include "text/CharacterCodes.h"
+#include "core/chars/SingleCode.h"
+#include "core/text/CharacterCodes.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "files/CalculatorName.h"
+#include "core/files/CalculatorName.h"
 
-#include "common/Failure.h"
-#include "files/AsciiCase.h"
-#include "files/FileMessages.h"
-#include "text/CharacterCodes.h"
+#include "core/common/Failure.h"
+#include "core/files/AsciiCase.h"
+#include "core/files/FileMessages.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 

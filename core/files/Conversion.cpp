@@ -1,9 +1,9 @@
-#include "files/Conversion.h"
+#include "core/files/Conversion.h"
 
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "files/PlainText.h"
-#include "files/ProgramFormats.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/files/PlainText.h"
+#include "core/files/ProgramFormats.h"
 
 namespace qarmel {
 namespace {

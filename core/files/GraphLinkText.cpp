@@ -1,10 +1,10 @@
-#include "files/GraphLinkText.h"
+#include "core/files/GraphLinkText.h"
 
-#include "common/Failure.h"
-#include "files/ByteOutput.h"
-#include "files/FileMessages.h"
-#include "text/CharacterCodes.h"
-#include "text/NewProgram.h"
+#include "core/common/Failure.h"
+#include "core/files/ByteOutput.h"
+#include "core/files/FileMessages.h"
+#include "core/text/CharacterCodes.h"
+#include "core/text/NewProgram.h"
 
 #include <algorithm>
 #include <optional>

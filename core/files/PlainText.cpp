@@ -1,8 +1,8 @@
-#include "files/PlainText.h"
+#include "core/files/PlainText.h"
 
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "text/CharacterCodes.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "files/ProgramFormats.h"
+#include "core/files/ProgramFormats.h"
 
-#include "common/Failure.h"
-#include "files/AsciiCase.h"
-#include "files/FileMessages.h"
-#include "files/GraphLinkText.h"
-#include "files/PlainText.h"
-#include "files/VariableFile.h"
+#include "core/common/Failure.h"
+#include "core/files/AsciiCase.h"
+#include "core/files/FileMessages.h"
+#include "core/files/GraphLinkText.h"
+#include "core/files/PlainText.h"
+#include "core/files/VariableFile.h"
 
 #include <algorithm>
 #include <iterator>

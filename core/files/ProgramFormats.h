@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/CalculatorProgram.h"
-#include "files/FileMessages.h"
-#include "files/Progress.h"
+#include "core/files/CalculatorProgram.h"
+#include "core/files/FileMessages.h"
+#include "core/files/Progress.h"
 
 #include <string>
 #include <string_view>

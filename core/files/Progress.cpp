@@ -1,4 +1,4 @@
-#include "files/Progress.h"
+#include "core/files/Progress.h"
 
 namespace qarmel {
 

@@ -1,13 +1,13 @@
-#include "files/VariableFile.h"
+#include "core/files/VariableFile.h"
 
-#include "common/Failure.h"
-#include "files/AsciiCase.h"
-#include "files/ByteOutput.h"
-#include "files/CalculatorName.h"
-#include "files/FileMessages.h"
-#include "text/CharacterCodes.h"
-#include "text/Insertion.h"
-#include "tokens/Detokenizer.h"
+#include "core/common/Failure.h"
+#include "core/files/AsciiCase.h"
+#include "core/files/ByteOutput.h"
+#include "core/files/CalculatorName.h"
+#include "core/files/FileMessages.h"
+#include "core/text/CharacterCodes.h"
+#include "core/text/Insertion.h"
+#include "core/tokens/Detokenizer.h"
 
 #include <algorithm>
 #include <array>

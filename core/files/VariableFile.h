@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/CalculatorProgram.h"
-#include "files/Progress.h"
+#include "core/files/CalculatorProgram.h"
+#include "core/files/Progress.h"
 
 #include <string>
 #include <string_view>

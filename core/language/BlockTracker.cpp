@@ -1,4 +1,4 @@
-#include "language/BlockTracker.h"
+#include "core/language/BlockTracker.h"
 
 namespace qarmel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "language/Blocks.h"
-#include "language/Checker.h"
-#include "language/Statements.h"
+#include "core/language/Blocks.h"
+#include "core/language/Checker.h"
+#include "core/language/Statements.h"
 
 #include <optional>
 #include <vector>

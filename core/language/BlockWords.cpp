@@ -1,7 +1,7 @@
-#include "language/BlockWords.h"
+#include "core/language/BlockWords.h"
 
-#include "language/CommandTable.h"
-#include "language/WordKey.h"
+#include "core/language/CommandTable.h"
+#include "core/language/WordKey.h"
 
 #include <algorithm>
 #include <array>

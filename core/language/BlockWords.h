@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/Blocks.h"
-#include "language/Token.h"
+#include "core/language/Blocks.h"
+#include "core/language/Token.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "language/Blocks.h"
+#include "core/language/Blocks.h"
 
-#include "language/BlockTracker.h"
+#include "core/language/BlockTracker.h"
 
 namespace qarmel {
 namespace {

@@ -1,10 +1,10 @@
-#include "language/Checker.h"
+#include "core/language/Checker.h"
 
-#include "language/BlockTracker.h"
-#include "language/CodeClasses.h"
-#include "language/CommandTable.h"
-#include "language/DisplayName.h"
-#include "language/WordKey.h"
+#include "core/language/BlockTracker.h"
+#include "core/language/CodeClasses.h"
+#include "core/language/CommandTable.h"
+#include "core/language/DisplayName.h"
+#include "core/language/WordKey.h"
 
 #include <algorithm>
 #include <unordered_map>

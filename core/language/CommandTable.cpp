@@ -1,6 +1,6 @@
-#include "language/CommandTable.h"
+#include "core/language/CommandTable.h"
 
-#include "language/WordKey.h"
+#include "core/language/WordKey.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@ namespace qarmel {
 namespace {
 
 constexpr Command kCommands[] = {
-#include "language/CommandTableData.inc"
+#include "core/language/CommandTableData.inc"
 };
 
 // Open addressing over the packed names: the lexer asks once per word, so a probe must be cheap.

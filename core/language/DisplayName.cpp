@@ -1,6 +1,6 @@
-#include "language/DisplayName.h"
+#include "core/language/DisplayName.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 namespace qarmel {
 

@@ -1,6 +1,6 @@
-#include "language/Indentation.h"
+#include "core/language/Indentation.h"
 
-#include "language/Statements.h"
+#include "core/language/Statements.h"
 
 #include <algorithm>
 

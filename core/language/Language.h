@@ -19,9 +19,9 @@
 //   `formatProgram` re-indents a whole program by its blocks with kIndentWidth spaces per level.
 // - TextPosition.h: line and column (from 1) of a position, as the status strip shows them.
 
-#include "language/Blocks.h"
-#include "language/Checker.h"
-#include "language/CommandTable.h"
-#include "language/Indentation.h"
-#include "language/Lexer.h"
-#include "language/TextPosition.h"
+#include "core/language/Blocks.h"
+#include "core/language/Checker.h"
+#include "core/language/CommandTable.h"
+#include "core/language/Indentation.h"
+#include "core/language/Lexer.h"
+#include "core/language/TextPosition.h"

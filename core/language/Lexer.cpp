@@ -1,8 +1,8 @@
-#include "language/Lexer.h"
+#include "core/language/Lexer.h"
 
-#include "language/CodeClasses.h"
-#include "language/CommandTable.h"
-#include "language/WordKey.h"
+#include "core/language/CodeClasses.h"
+#include "core/language/CommandTable.h"
+#include "core/language/WordKey.h"
 
 #include <array>
 #include <cstring>

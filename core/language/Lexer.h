@@ -1,6 +1,6 @@
 #pragma once
 
-#include "language/Token.h"
+#include "core/language/Token.h"
 
 #include <string_view>
 #include <vector>

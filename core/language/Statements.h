@@ -1,8 +1,8 @@
 #pragma once
 
-#include "language/BlockWords.h"
-#include "language/CommandTable.h"
-#include "language/Lexer.h"
+#include "core/language/BlockWords.h"
+#include "core/language/CommandTable.h"
+#include "core/language/Lexer.h"
 
 #include <span>
 #include <string_view>

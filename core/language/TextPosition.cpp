@@ -1,6 +1,6 @@
-#include "language/TextPosition.h"
+#include "core/language/TextPosition.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "pads/AssignedVariables.h"
+#include "core/pads/AssignedVariables.h"
 
-#include "language/CodeClasses.h"
-#include "language/CommandTable.h"
-#include "language/Lexer.h"
-#include "language/WordKey.h"
-#include "pads/NameKeySet.h"
+#include "core/language/CodeClasses.h"
+#include "core/language/CommandTable.h"
+#include "core/language/Lexer.h"
+#include "core/language/WordKey.h"
+#include "core/pads/NameKeySet.h"
 
 #include <algorithm>
 #include <array>

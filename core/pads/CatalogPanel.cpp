@@ -1,4 +1,4 @@
-#include "pads/CatalogPanel.h"
+#include "core/pads/CatalogPanel.h"
 
 namespace qarmel {
 namespace {

@@ -1,4 +1,4 @@
-#include "pads/CommandHint.h"
+#include "core/pads/CommandHint.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "pads/CommandIndex.h"
+#include "core/pads/CommandIndex.h"
 
-#include "pads/CatalogPanel.h"
-#include "pads/FoldedCase.h"
-#include "pads/MiscPad.h"
-#include "pads/ModePad.h"
-#include "pads/ProgrammingPad.h"
+#include "core/pads/CatalogPanel.h"
+#include "core/pads/FoldedCase.h"
+#include "core/pads/MiscPad.h"
+#include "core/pads/ModePad.h"
+#include "core/pads/ProgrammingPad.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "pads/Declaration.h"
+#include "core/pads/Declaration.h"
 
-#include "pads/AssignedVariables.h"
-#include "pads/FoldedCase.h"
+#include "core/pads/AssignedVariables.h"
+#include "core/pads/FoldedCase.h"
 
 
 namespace qarmel {

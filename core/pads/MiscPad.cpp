@@ -1,4 +1,4 @@
-#include "pads/MiscPad.h"
+#include "core/pads/MiscPad.h"
 
 namespace qarmel {
 namespace {

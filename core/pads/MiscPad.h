@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/CommandPad.h"
+#include "core/pads/CommandPad.h"
 
 // Plot, data, matrix, list, folder, picture and problem commands, the graph screen's zoom
 // commands, a Recycle-folder snippet and the PopUp builder (index kPopUpCommand).

@@ -1,6 +1,6 @@
-#include "pads/PopUpBuilder.h"
+#include "core/pads/PopUpBuilder.h"
 
-#include "common/ChoiceList.h"
+#include "core/common/ChoiceList.h"
 
 namespace qarmel {
 

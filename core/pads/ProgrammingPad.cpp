@@ -1,4 +1,4 @@
-#include "pads/ProgrammingPad.h"
+#include "core/pads/ProgrammingPad.h"
 
 namespace qarmel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pads/CommandPad.h"
+#include "core/pads/CommandPad.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "search/CaseFolding.h"
+#include "core/search/CaseFolding.h"
 
 #include <algorithm>
 

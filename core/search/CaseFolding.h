@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <array>
 #include <string_view>

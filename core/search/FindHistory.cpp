@@ -1,4 +1,4 @@
-#include "search/FindHistory.h"
+#include "core/search/FindHistory.h"
 
 #include <algorithm>
 

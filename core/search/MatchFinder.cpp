@@ -1,7 +1,7 @@
-#include "search/MatchFinder.h"
+#include "core/search/MatchFinder.h"
 
-#include "search/CaseFolding.h"
-#include "search/WordBoundary.h"
+#include "core/search/CaseFolding.h"
+#include "core/search/WordBoundary.h"
 
 #include <algorithm>
 #include <functional>

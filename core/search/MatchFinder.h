@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchQuery.h"
+#include "core/search/SearchQuery.h"
 
 #include <optional>
 #include <string_view>

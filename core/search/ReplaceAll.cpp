@@ -1,8 +1,8 @@
-#include "search/ReplaceAll.h"
+#include "core/search/ReplaceAll.h"
 
-#include "search/FindWindowTexts.h"
-#include "search/MatchFinder.h"
-#include "text/Insertion.h"
+#include "core/search/FindWindowTexts.h"
+#include "core/search/MatchFinder.h"
+#include "core/text/Insertion.h"
 
 namespace qarmel {
 

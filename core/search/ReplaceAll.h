@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchQuery.h"
+#include "core/search/SearchQuery.h"
 
 #include <string>
 #include <string_view>

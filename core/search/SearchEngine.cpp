@@ -1,8 +1,8 @@
-#include "search/SearchEngine.h"
+#include "core/search/SearchEngine.h"
 
-#include "search/CaseFolding.h"
-#include "search/FindWindowTexts.h"
-#include "search/MatchFinder.h"
+#include "core/search/CaseFolding.h"
+#include "core/search/FindWindowTexts.h"
+#include "core/search/MatchFinder.h"
 
 #include <algorithm>
 

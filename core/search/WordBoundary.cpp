@@ -1,4 +1,4 @@
-#include "search/WordBoundary.h"
+#include "core/search/WordBoundary.h"
 
 namespace qarmel {
 namespace {

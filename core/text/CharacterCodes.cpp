@@ -1,4 +1,4 @@
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <array>
 #include <vector>

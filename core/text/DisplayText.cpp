@@ -1,6 +1,6 @@
-#include "text/DisplayText.h"
+#include "core/text/DisplayText.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "text/Insertion.h"
+#include "core/text/Insertion.h"
 
-#include "common/Failure.h"
-#include "text/CharacterCodes.h"
+#include "core/common/Failure.h"
+#include "core/text/CharacterCodes.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "text/NewProgram.h"
+#include "core/text/NewProgram.h"
 
-#include "text/Insertion.h"
+#include "core/text/Insertion.h"
 
 namespace qarmel {
 

@@ -1,8 +1,8 @@
-#include "tokens/Detokenizer.h"
+#include "core/tokens/Detokenizer.h"
 
-#include "tokens/ExpressionPrinter.h"
-#include "tokens/PlausibleReadings.h"
-#include "tokens/TokenReader.h"
+#include "core/tokens/ExpressionPrinter.h"
+#include "core/tokens/PlausibleReadings.h"
+#include "core/tokens/TokenReader.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "tokens/ExpressionPrinter.h"
+#include "core/tokens/ExpressionPrinter.h"
 
-#include "tokens/NumberText.h"
-#include "tokens/PlausibleReadings.h"
-#include "tokens/TokenMessages.h"
+#include "core/tokens/NumberText.h"
+#include "core/tokens/PlausibleReadings.h"
+#include "core/tokens/TokenMessages.h"
 
 #include <algorithm>
 #include <limits>

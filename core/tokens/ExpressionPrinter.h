@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tokens/TokenTree.h"
+#include "core/tokens/TokenTree.h"
 
 #include <string>
 #include <string_view>

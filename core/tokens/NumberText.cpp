@@ -1,6 +1,6 @@
-#include "tokens/NumberText.h"
+#include "core/tokens/NumberText.h"
 
-#include "tokens/PlausibleReadings.h"
+#include "core/tokens/PlausibleReadings.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tokens/TagTables.h"
+#include "core/tokens/TagTables.h"
 
 #include <cstdint>
 #include <string_view>

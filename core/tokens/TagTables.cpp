@@ -1,4 +1,4 @@
-#include "tokens/TagTables.h"
+#include "core/tokens/TagTables.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "tokens/TokenMessages.h"
+#include "core/tokens/TokenMessages.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 #include <cstdio>
 

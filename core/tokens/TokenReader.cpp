@@ -1,6 +1,6 @@
-#include "tokens/TokenReader.h"
+#include "core/tokens/TokenReader.h"
 
-#include "tokens/PlausibleReadings.h"
+#include "core/tokens/PlausibleReadings.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tokens/TokenMessages.h"
-#include "tokens/TokenTree.h"
+#include "core/tokens/TokenMessages.h"
+#include "core/tokens/TokenTree.h"
 
 #include <cstddef>
 #include <string_view>

@@ -1,5 +1,5 @@
-#include "about/AboutRegions.h"
-#include "about/WebAddresses.h"
+#include "core/about/AboutRegions.h"
+#include "core/about/WebAddresses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "about/DataFiles.h"
+#include "core/about/DataFiles.h"
 
 #include <gtest/gtest.h>
 

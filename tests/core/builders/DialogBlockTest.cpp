@@ -1,7 +1,7 @@
-#include "builders/DialogBlock.h"
+#include "core/builders/DialogBlock.h"
 
-#include "ProgramTexts.h"
-#include "common/Failure.h"
+#include "tests/support/ProgramTexts.h"
+#include "core/common/Failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "builders/CustomBlock.h"
-#include "builders/ToolbarBlock.h"
+#include "core/builders/CustomBlock.h"
+#include "core/builders/ToolbarBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "builders/RowAdjustment.h"
+#include "core/builders/RowAdjustment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "builders/TreeDrop.h"
+#include "core/builders/TreeDrop.h"
 
-#include "TreeOutline.h"
-#include "common/Failure.h"
+#include "tests/core/builders/TreeOutline.h"
+#include "core/common/Failure.h"
 
 #include <gtest/gtest.h>
 

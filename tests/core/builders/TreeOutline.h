@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builders/MenuTree.h"
+#include "core/builders/MenuTree.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "chars/CharacterPads.h"
+#include "core/chars/CharacterPads.h"
 
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <gtest/gtest.h>
 

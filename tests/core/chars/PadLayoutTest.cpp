@@ -1,4 +1,4 @@
-#include "chars/PadLayout.h"
+#include "core/chars/PadLayout.h"
 
 #include <gtest/gtest.h>
 

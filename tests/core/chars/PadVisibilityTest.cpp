@@ -1,4 +1,4 @@
-#include "chars/PadVisibility.h"
+#include "core/chars/PadVisibility.h"
 
 #include <gtest/gtest.h>
 

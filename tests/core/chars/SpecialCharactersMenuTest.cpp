@@ -1,6 +1,6 @@
-#include "chars/SpecialCharactersMenu.h"
+#include "core/chars/SpecialCharactersMenu.h"
 
-#include "chars/CharacterPads.h"
+#include "core/chars/CharacterPads.h"
 
 #include <gtest/gtest.h>
 

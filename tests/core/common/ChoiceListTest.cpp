@@ -1,4 +1,4 @@
-#include "common/ChoiceList.h"
+#include "core/common/ChoiceList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "files/ByteOutput.h"
+#include "core/files/ByteOutput.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 #include <gtest/gtest.h>
 

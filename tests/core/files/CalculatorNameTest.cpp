@@ -1,7 +1,7 @@
-#include "files/CalculatorName.h"
+#include "core/files/CalculatorName.h"
 
-#include "common/Failure.h"
-#include "files/FileMessages.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "files/Conversion.h"
+#include "core/files/Conversion.h"
 
-#include "FileBytes.h"
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "files/GraphLinkText.h"
-#include "files/VariableFile.h"
-#include "tokens/TokenMessages.h"
+#include "tests/core/files/FileBytes.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/files/GraphLinkText.h"
+#include "core/files/VariableFile.h"
+#include "core/tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 

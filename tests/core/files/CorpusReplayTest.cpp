@@ -1,8 +1,8 @@
-#include "common/Failure.h"
-#include "files/GraphLinkText.h"
-#include "files/PlainText.h"
-#include "files/ProgramFormats.h"
-#include "files/VariableFile.h"
+#include "core/common/Failure.h"
+#include "core/files/GraphLinkText.h"
+#include "core/files/PlainText.h"
+#include "core/files/ProgramFormats.h"
+#include "core/files/VariableFile.h"
 
 #include <gtest/gtest.h>
 

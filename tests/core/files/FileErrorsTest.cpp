@@ -1,4 +1,4 @@
-#include "files/FileErrors.h"
+#include "core/files/FileErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "files/GraphLinkText.h"
+#include "core/files/GraphLinkText.h"
 
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "text/NewProgram.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/text/NewProgram.h"
 
 #include <gtest/gtest.h>
 

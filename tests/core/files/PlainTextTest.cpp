@@ -1,7 +1,7 @@
-#include "files/PlainText.h"
+#include "core/files/PlainText.h"
 
-#include "common/Failure.h"
-#include "files/FileMessages.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "files/ProgramFormats.h"
+#include "core/files/ProgramFormats.h"
 
-#include "FileBytes.h"
-#include "common/Failure.h"
-#include "files/FileMessages.h"
+#include "tests/core/files/FileBytes.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "files/GraphLinkText.h"
-#include "files/ProgramFormats.h"
-#include "files/VariableFile.h"
+#include "core/files/GraphLinkText.h"
+#include "core/files/ProgramFormats.h"
+#include "core/files/VariableFile.h"
 
 #include <gtest/gtest.h>
 

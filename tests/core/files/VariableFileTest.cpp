@@ -1,9 +1,9 @@
-#include "files/VariableFile.h"
+#include "core/files/VariableFile.h"
 
-#include "FileBytes.h"
-#include "common/Failure.h"
-#include "files/FileMessages.h"
-#include "tokens/TokenMessages.h"
+#include "tests/core/files/FileBytes.h"
+#include "core/common/Failure.h"
+#include "core/files/FileMessages.h"
+#include "core/tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 

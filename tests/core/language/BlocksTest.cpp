@@ -1,4 +1,4 @@
-#include "language/Blocks.h"
+#include "core/language/Blocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "language/Checker.h"
+#include "core/language/Checker.h"
 
-#include "builders/CustomBlock.h"
-#include "builders/DialogBlock.h"
-#include "builders/ToolbarBlock.h"
+#include "core/builders/CustomBlock.h"
+#include "core/builders/DialogBlock.h"
+#include "core/builders/ToolbarBlock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "language/CommandTable.h"
+#include "core/language/CommandTable.h"
 
-#include "language/Lexer.h"
+#include "core/language/Lexer.h"
 
 #include <gtest/gtest.h>
 

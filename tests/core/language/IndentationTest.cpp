@@ -1,4 +1,4 @@
-#include "language/Indentation.h"
+#include "core/language/Indentation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "language/Lexer.h"
+#include "core/language/Lexer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "language/TextPosition.h"
+#include "core/language/TextPosition.h"
 
 #include <gtest/gtest.h>
 

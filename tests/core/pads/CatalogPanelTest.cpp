@@ -1,4 +1,4 @@
-#include "pads/CatalogPanel.h"
+#include "core/pads/CatalogPanel.h"
 
 #include <gtest/gtest.h>
 

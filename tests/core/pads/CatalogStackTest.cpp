@@ -1,4 +1,4 @@
-#include "pads/CatalogStack.h"
+#include "core/pads/CatalogStack.h"
 
 #include <gtest/gtest.h>
 

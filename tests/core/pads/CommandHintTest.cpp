@@ -1,9 +1,9 @@
-#include "pads/CommandHint.h"
+#include "core/pads/CommandHint.h"
 
-#include "pads/CatalogPanel.h"
-#include "pads/MiscPad.h"
-#include "pads/ModePad.h"
-#include "pads/ProgrammingPad.h"
+#include "core/pads/CatalogPanel.h"
+#include "core/pads/MiscPad.h"
+#include "core/pads/ModePad.h"
+#include "core/pads/ProgrammingPad.h"
 
 #include <gtest/gtest.h>
 

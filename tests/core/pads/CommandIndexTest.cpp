@@ -1,4 +1,4 @@
-#include "pads/CommandIndex.h"
+#include "core/pads/CommandIndex.h"
 
 #include <gtest/gtest.h>
 

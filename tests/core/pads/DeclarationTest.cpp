@@ -1,5 +1,5 @@
-#include "pads/AssignedVariables.h"
-#include "pads/Declaration.h"
+#include "core/pads/AssignedVariables.h"
+#include "core/pads/Declaration.h"
 
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "pads/MiscPad.h"
+#include "core/pads/MiscPad.h"
 
-#include "pads/PopUpBuilder.h"
+#include "core/pads/PopUpBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pads/ModePad.h"
+#include "core/pads/ModePad.h"
 
 #include <gtest/gtest.h>
 

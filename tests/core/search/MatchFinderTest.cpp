@@ -1,6 +1,6 @@
-#include "search/MatchFinder.h"
+#include "core/search/MatchFinder.h"
 
-#include "search/WordBoundary.h"
+#include "core/search/WordBoundary.h"
 
 #include <gtest/gtest.h>
 

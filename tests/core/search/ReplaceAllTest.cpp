@@ -1,4 +1,4 @@
-#include "search/ReplaceAll.h"
+#include "core/search/ReplaceAll.h"
 
 #include <gtest/gtest.h>
 

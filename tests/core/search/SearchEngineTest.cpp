@@ -1,6 +1,6 @@
-#include "search/SearchEngine.h"
+#include "core/search/SearchEngine.h"
 
-#include "search/FindWindowTexts.h"
+#include "core/search/FindWindowTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text/CharacterCodes.h"
+#include "core/text/CharacterCodes.h"
 
 #include <gtest/gtest.h>
 

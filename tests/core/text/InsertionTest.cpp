@@ -1,6 +1,6 @@
-#include "text/Insertion.h"
+#include "core/text/Insertion.h"
 
-#include "common/Failure.h"
+#include "core/common/Failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text/NewProgram.h"
+#include "core/text/NewProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TokenBytes.h"
-#include "tokens/Detokenizer.h"
-#include "common/Failure.h"
-#include "tokens/TokenMessages.h"
+#include "tests/core/tokens/TokenBytes.h"
+#include "core/tokens/Detokenizer.h"
+#include "core/common/Failure.h"
+#include "core/tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TokenEncoder.h"
-#include "tokens/Detokenizer.h"
+#include "tests/core/tokens/TokenEncoder.h"
+#include "core/tokens/Detokenizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "TokenBytes.h"
-#include "tokens/Detokenizer.h"
-#include "tokens/TagTables.h"
-#include "tokens/TokenMessages.h"
+#include "tests/core/tokens/TokenBytes.h"
+#include "core/tokens/Detokenizer.h"
+#include "core/tokens/TagTables.h"
+#include "core/tokens/TokenMessages.h"
 
 #include <gtest/gtest.h>
 

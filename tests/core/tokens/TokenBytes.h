@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tokens/Detokenizer.h"
+#include "core/tokens/Detokenizer.h"
 
 #include <exception>
 #include <string>

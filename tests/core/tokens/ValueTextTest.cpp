@@ -1,5 +1,5 @@
-#include "TokenBytes.h"
-#include "tokens/Detokenizer.h"
+#include "tests/core/tokens/TokenBytes.h"
+#include "core/tokens/Detokenizer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "EditCommands.h"
-#include "ErrorReporting.h"
-#include "Typing.h"
-#include "TextConversion.h"
-#include "StatusStrip.h"
-#include "FileStrip.h"
-#include "Fonts.h"
-#include "WindowFixture.h"
-#include "text/CharacterCodes.h"
+#include "app/EditCommands.h"
+#include "app/ErrorReporting.h"
+#include "tests/gui/support/Typing.h"
+#include "app/TextConversion.h"
+#include "app/StatusStrip.h"
+#include "app/FileStrip.h"
+#include "app/Fonts.h"
+#include "tests/gui/support/WindowFixture.h"
+#include "core/text/CharacterCodes.h"
 
 #include <QLabel>
 #include <QHash>

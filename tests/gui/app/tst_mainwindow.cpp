@@ -1,10 +1,10 @@
-#include "FileStrip.h"
-#include "LockIndicator.h"
-#include "MainMenu.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "StatusStrip.h"
-#include "WindowFixture.h"
+#include "app/FileStrip.h"
+#include "app/LockIndicator.h"
+#include "app/MainMenu.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
+#include "app/StatusStrip.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BuildersFeature.h"
-#include "Dialog.h"
-#include "MenuTreeBuilder.h"
-#include "MenuTreeView.h"
-#include "WindowFixture.h"
+#include "builders/BuildersFeature.h"
+#include "builders/Dialog.h"
+#include "builders/MenuTreeBuilder.h"
+#include "builders/MenuTreeView.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

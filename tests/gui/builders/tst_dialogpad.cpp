@@ -1,10 +1,10 @@
-#include "BlockPreview.h"
-#include "BuildersFixture.h"
-#include "CalculatorText.h"
-#include "DialogBuilder.h"
-#include "PadStackWidget.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
+#include "builders/BlockPreview.h"
+#include "tests/gui/builders/BuildersFixture.h"
+#include "app/CalculatorText.h"
+#include "builders/DialogBuilder.h"
+#include "app/PadStackWidget.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

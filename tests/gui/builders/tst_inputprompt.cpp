@@ -1,8 +1,8 @@
-#include "BuildersFixture.h"
-#include "PadPanel.h"
-#include "PadStackWidget.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
+#include "tests/gui/builders/BuildersFixture.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
 
 
 using namespace std::string_literals;

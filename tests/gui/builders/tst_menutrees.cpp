@@ -1,9 +1,9 @@
-#include "BlockPreview.h"
-#include "BuildersFixture.h"
-#include "MainMenu.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "builders/TreeMenuPoint.h"
+#include "builders/BlockPreview.h"
+#include "tests/gui/builders/BuildersFixture.h"
+#include "app/MainMenu.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "core/builders/TreeMenuPoint.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

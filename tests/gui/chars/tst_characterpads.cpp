@@ -1,9 +1,9 @@
-#include "CharsFeature.h"
-#include "LockIndicator.h"
-#include "MainMenu.h"
-#include "PadKey.h"
-#include "StatusStrip.h"
-#include "WindowFixture.h"
+#include "chars/CharsFeature.h"
+#include "app/LockIndicator.h"
+#include "app/MainMenu.h"
+#include "chars/PadKey.h"
+#include "app/StatusStrip.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "CharacterMapWindow.h"
-#include "CharsFeature.h"
-#include "MainMenu.h"
-#include "SpecialCharacterCommands.h"
-#include "WindowFixture.h"
+#include "chars/CharacterMapWindow.h"
+#include "chars/CharsFeature.h"
+#include "app/MainMenu.h"
+#include "chars/SpecialCharacterCommands.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
 #include <QMenu>

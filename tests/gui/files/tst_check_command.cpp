@@ -1,6 +1,6 @@
-#include "CheckCommand.h"
+#include "files/CheckCommand.h"
 
-#include "files/ProgramFormats.h"
+#include "core/files/ProgramFormats.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

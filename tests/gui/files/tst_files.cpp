@@ -1,10 +1,10 @@
-#include "ConvertCommand.h"
-#include "FileCommands.h"
-#include "FileStrip.h"
-#include "FilesFeature.h"
-#include "MainMenu.h"
-#include "StatusStrip.h"
-#include "WindowFixture.h"
+#include "files/ConvertCommand.h"
+#include "files/FileCommands.h"
+#include "app/FileStrip.h"
+#include "files/FilesFeature.h"
+#include "app/MainMenu.h"
+#include "app/StatusStrip.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "LanguageFeature.h"
-#include "LanguageSupport.h"
-#include "LanguageTheme.h"
-#include "LineNumberGutter.h"
-#include "LiveChecker.h"
-#include "ProblemsPanel.h"
-#include "StatusStrip.h"
-#include "WindowFixture.h"
-#include "language/Indentation.h"
+#include "language/LanguageFeature.h"
+#include "language/LanguageSupport.h"
+#include "language/LanguageTheme.h"
+#include "language/LineNumberGutter.h"
+#include "language/LiveChecker.h"
+#include "language/ProblemsPanel.h"
+#include "app/StatusStrip.h"
+#include "tests/gui/support/WindowFixture.h"
+#include "core/language/Indentation.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "CatalogCard.h"
-#include "Typing.h"
-#include "MainMenu.h"
-#include "PadsFeature.h"
-#include "WindowFixture.h"
+#include "pads/CatalogCard.h"
+#include "tests/gui/support/Typing.h"
+#include "app/MainMenu.h"
+#include "pads/PadsFeature.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>

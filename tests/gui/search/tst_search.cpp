@@ -1,10 +1,10 @@
-#include "FindField.h"
-#include "FrmSearch.h"
-#include "MainMenu.h"
-#include "SearchFeature.h"
-#include "StatusStrip.h"
-#include "TextConversion.h"
-#include "WindowFixture.h"
+#include "search/FindField.h"
+#include "search/FrmSearch.h"
+#include "app/MainMenu.h"
+#include "search/SearchFeature.h"
+#include "app/StatusStrip.h"
+#include "app/TextConversion.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>

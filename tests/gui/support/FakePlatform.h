@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clipboard.h"
-#include "FileDialogs.h"
-#include "KeyboardLocks.h"
-#include "MessageBoxes.h"
-#include "Platform.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Platform.h"
 
 #include <QList>
 #include <QQueue>

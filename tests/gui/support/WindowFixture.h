@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ErrorReporting.h"
-#include "FakePlatform.h"
-#include "FrmMain.h"
-#include "ProgramEditor.h"
-#include "ProgramTextArea.h"
-#include "ProgramTexts.h"
+#include "app/ErrorReporting.h"
+#include "tests/gui/support/FakePlatform.h"
+#include "app/FrmMain.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "tests/support/ProgramTexts.h"
 
 #include <QtTest>
 

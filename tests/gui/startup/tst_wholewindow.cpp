@@ -1,6 +1,6 @@
-#include "FakePlatform.h"
-#include "Features.h"
-#include "FrmMain.h"
+#include "tests/gui/support/FakePlatform.h"
+#include "startup/Features.h"
+#include "app/FrmMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

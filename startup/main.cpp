@@ -1,8 +1,8 @@
 // The `qarmel` executable links Qt Core only: the command-line commands, --help and --version
 // answer without any GUI library, and the editor's windows come from a library opened on demand.
-#include "CheckCommand.h"
-#include "ConvertCommand.h"
-#include "EditorEntry.h"
+#include "files/CheckCommand.h"
+#include "files/ConvertCommand.h"
+#include "startup/EditorEntry.h"
 #include "Version.h"
 
 #include <QCommandLineParser>

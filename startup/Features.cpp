@@ -1,12 +1,12 @@
-#include "Features.h"
+#include "startup/Features.h"
 
-#include "AboutFeature.h"
-#include "BuildersFeature.h"
-#include "CharsFeature.h"
-#include "FilesFeature.h"
-#include "LanguageFeature.h"
-#include "PadsFeature.h"
-#include "SearchFeature.h"
+#include "about/AboutFeature.h"
+#include "builders/BuildersFeature.h"
+#include "chars/CharsFeature.h"
+#include "files/FilesFeature.h"
+#include "language/LanguageFeature.h"
+#include "pads/PadsFeature.h"
+#include "search/SearchFeature.h"
 
 FileCommands &installFeatures(FrmMain &window)
 {

@@ -1,4 +1,4 @@
-#include "app/PadStack.h"
+#include "core/pads/PadStack.h"
 
 #include <gtest/gtest.h>
 

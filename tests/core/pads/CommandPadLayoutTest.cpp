@@ -1,6 +1,6 @@
-#include "pads/MiscPad.h"
-#include "pads/ModePad.h"
-#include "pads/ProgrammingPad.h"
+#include "core/pads/MiscPad.h"
+#include "core/pads/ModePad.h"
+#include "core/pads/ProgrammingPad.h"
 
 #include <gtest/gtest.h>
 

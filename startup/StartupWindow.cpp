@@ -1,9 +1,9 @@
-#include "StartupWindow.h"
+#include "startup/StartupWindow.h"
 
-#include "Features.h"
-#include "FileCommands.h"
-#include "FrmMain.h"
-#include "SearchFeature.h"
+#include "startup/Features.h"
+#include "files/FileCommands.h"
+#include "app/FrmMain.h"
+#include "search/SearchFeature.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,15 +1,15 @@
-#include "EditorEntry.h"
+#include "startup/EditorEntry.h"
 
-#include "Clipboard.h"
-#include "FileCommands.h"
-#include "FileDialogs.h"
-#include "FluidSynthPlayer.h"
-#include "FrmMain.h"
-#include "FrmSplash.h"
-#include "KeyboardLocks.h"
-#include "LinkOpener.h"
-#include "MessageBoxes.h"
-#include "StartupWindow.h"
+#include "platform/Clipboard.h"
+#include "files/FileCommands.h"
+#include "platform/FileDialogs.h"
+#include "about/FluidSynthPlayer.h"
+#include "app/FrmMain.h"
+#include "about/FrmSplash.h"
+#include "platform/KeyboardLocks.h"
+#include "about/LinkOpener.h"
+#include "platform/MessageBoxes.h"
+#include "startup/StartupWindow.h"
 
 #include <QApplication>
 
