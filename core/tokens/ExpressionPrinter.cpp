@@ -138,18 +138,15 @@ bool ExpressionPrinter::isNegation(std::uint32_t index) const
 
 bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
 {
-    const std::uint8_t level = levelOf(child);
-    switch (side) {
-    case Side::Free:
+    // Most operands are free arguments: they skip working out a level.
+    if (side == Side::Free)
         return false;
-    case Side::Operand:
+    const std::uint8_t level = levelOf(child);
+    if (side == Side::Operand)
         return level > parentLevel;
-    case Side::Left:
+    if (side == Side::Left)
         return level > parentLevel || (level == parentLevel && parentLevel == kPowerLevel);
-    case Side::Right:
-        return !isNegation(child) && (level > parentLevel || (level == parentLevel && parentLevel != kPowerLevel));
-    }
-    return false;
+    return !isNegation(child) && (level > parentLevel || (level == parentLevel && parentLevel != kPowerLevel));
 }
 
 void ExpressionPrinter::expand(std::uint32_t index)
@@ -162,12 +159,13 @@ void ExpressionPrinter::expand(std::uint32_t index)
         return;
     }
     const ExpressionTag &tag = *node.tag;
+    if (tag.shape == TagShape::Text) {
+        m_out->append(tag.text);
+        return;
+    }
     const std::uint32_t first = index + 1;
     const std::uint8_t level = levelOf(index);
     switch (tag.shape) {
-    case TagShape::Text:
-        m_out->append(tag.text);
-        break;
     case TagShape::Function:
         text(tag.text);
         text("(");

@@ -3,6 +3,7 @@
 #include "core/tokens/PlausibleReadings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +20,12 @@ Code byteAt(std::string_view bytes, std::size_t i)
     return static_cast<Code>(bytes[i]);
 }
 
+// Straight into `out`: every integer of a program passes through here.
 void appendUnsigned(std::string &out, std::uint64_t value)
 {
-    out += std::to_string(value);
+    char digits[20];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 } // namespace
@@ -52,8 +56,9 @@ void appendDecimal(std::string &out, std::string_view littleEndian)
     }
     appendUnsigned(out, limbs.back());
     for (std::size_t i = limbs.size() - 1; i-- > 0;) {
-        const std::string digits = std::to_string(limbs[i]);
-        out.append(9 - digits.size(), '0').append(digits);
+        const std::size_t before = out.size();
+        appendUnsigned(out, limbs[i]);
+        out.insert(before, 9 - (out.size() - before), '0');
     }
 }
 
