@@ -54,8 +54,9 @@ void keys(QPainter &painter, const QRectF &area, int columns, int rows, const QC
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             painter.setBrush(column == columns - 1 ? accent : face);
-            painter.drawRoundedRect(QRectF(area.left() + column * (width + gap), area.top() + row * (height + gap), width, height),
-                                    0.8, 0.8);
+            painter.drawRoundedRect(
+                QRectF(area.left() + column * (width + gap), area.top() + row * (height + gap), width, height), 0.8,
+                0.8);
         }
 }
 
@@ -111,7 +112,8 @@ void ti89(QPainter &painter, const QRectF &box)
     painter.drawPath(outline);
 
     screen(painter, QRectF(body.left() + 3.5, body.top() + 3.5, body.width() - 7, 13));
-    keys(painter, QRectF(body.left() + 4, body.top() + 19, body.width() - 8, 2.5), 5, 1, QColor(120, 170, 214), QColor(120, 170, 214));
+    keys(painter, QRectF(body.left() + 4, body.top() + 19, body.width() - 8, 2.5), 5, 1, QColor(120, 170, 214),
+         QColor(120, 170, 214));
     arrowPad(painter, QPointF(body.right() - 7, body.top() + 27), 3.5);
     keys(painter, QRectF(body.left() + 4, body.top() + 24, 10, 6), 2, 2, QColor(230, 200, 80), QColor(110, 190, 120));
     keys(painter, QRectF(body.left() + 5, body.top() + 33, body.width() - 10, 10), 4, 3, kKey, kKey);

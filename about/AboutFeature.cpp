@@ -1,9 +1,9 @@
 #include "about/AboutFeature.h"
 
 #include "about/AboutDrawings.h"
-#include "app/FrmMain.h"
 #include "about/HelpCommands.h"
 #include "about/LinkOpener.h"
+#include "app/FrmMain.h"
 #include "app/MainMenu.h"
 
 #include <QAction>

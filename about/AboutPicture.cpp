@@ -2,10 +2,10 @@
 
 #include "about/AboutDrawings.h"
 #include "about/AboutPages.h"
-#include "app/ErrorReporting.h"
-#include "app/Fonts.h"
 #include "about/OpenWebLink.h"
 #include "about/PictureRegion.h"
+#include "app/ErrorReporting.h"
+#include "app/Fonts.h"
 #include "app/TextConversion.h"
 #include "core/about/WebAddresses.h"
 
@@ -105,7 +105,8 @@ void AboutPicture::paintFrame(QPainter &painter) const
         painter.drawRoundedRect(box.adjusted(-2, -2, 2, 2), 6, 6);
         kSmallPictures[i](painter, box);
     }
-    aboutDrawings::communityBanner(painter, placeOf(qarmel::linkRegion(qarmel::RegionLink::CommunityWebSite)), fromUtf8(qarmel::kCommunitySiteName));
+    aboutDrawings::communityBanner(painter, placeOf(qarmel::linkRegion(qarmel::RegionLink::CommunityWebSite)),
+                                   fromUtf8(qarmel::kCommunitySiteName));
 }
 
 void AboutPicture::paintTitle(QPainter &painter) const
@@ -151,7 +152,8 @@ void AboutPicture::paintPageText(QPainter &painter) const
         const qreal indent = bullets ? 10 : 0;
         const QRectF space(kTextColumn.left() + indent, top, kTextColumn.width() - indent, kFooterTop - top);
         if (bullets)
-            painter.drawText(QRectF(kTextColumn.left(), top, indent, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u2022"));
+            painter.drawText(QRectF(kTextColumn.left(), top, indent, 14), Qt::AlignLeft | Qt::AlignTop,
+                             QStringLiteral("\u2022"));
         QRectF used;
         painter.drawText(space, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line, &used);
         top += used.height() + (bullets ? 2 : 6);

@@ -137,7 +137,8 @@ struct FluidSynthPlayer::Session {
     {
         for (const char *soundFont : kSoundFonts) {
             std::error_code ignored;
-            if (std::filesystem::is_regular_file(soundFont, ignored) && fluid.synth_sfload(synth, soundFont, 1) != kFailed)
+            if (std::filesystem::is_regular_file(soundFont, ignored)
+                && fluid.synth_sfload(synth, soundFont, 1) != kFailed)
                 return true;
         }
         return false;

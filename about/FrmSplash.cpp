@@ -1,9 +1,9 @@
 #include "about/FrmSplash.h"
 
 #include "about/AboutPicture.h"
-#include "app/ErrorReporting.h"
 #include "about/MusicPlayer.h"
 #include "about/ProgramFolder.h"
+#include "app/ErrorReporting.h"
 #include "core/about/DataFiles.h"
 
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "about/HelpCommands.h"
 
-#include "app/ErrorReporting.h"
 #include "about/FrmCredits.h"
-#include "app/FrmMain.h"
 #include "about/FrmVersion.h"
 #include "about/LinkOpener.h"
 #include "about/OpenWebLink.h"
 #include "about/ProgramFolder.h"
+#include "app/ErrorReporting.h"
+#include "app/FrmMain.h"
 #include "core/about/DataFiles.h"
 #include "core/about/WebAddresses.h"
 
@@ -26,15 +26,15 @@ HelpCommands::~HelpCommands()
 
 void HelpCommands::openDocumentation()
 {
-    guarded(*m_window.platform().messages, [&] {
-        OpenWebLink(*m_links, QFile::decodeName(qarmel::documentationPage(programFolder()).c_str()));
-    });
+    guarded(*m_window.platform().messages,
+            [&] { OpenWebLink(*m_links, QFile::decodeName(qarmel::documentationPage(programFolder()).c_str())); });
 }
 
 void HelpCommands::openAuthorPage()
 {
-    guarded(*m_window.platform().messages,
-            [&] { OpenWebLink(*m_links, QString::fromUtf8(qarmel::kAuthorWebSite.data(), qarmel::kAuthorWebSite.size())); });
+    guarded(*m_window.platform().messages, [&] {
+        OpenWebLink(*m_links, QString::fromUtf8(qarmel::kAuthorWebSite.data(), qarmel::kAuthorWebSite.size()));
+    });
 }
 
 template <typename Window>

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-PictureRegion::PictureRegion(const QString &name, const QRect &place, const QString &tooltip, bool showsHand, QWidget *parent)
+PictureRegion::PictureRegion(const QString &name, const QRect &place, const QString &tooltip, bool showsHand,
+                             QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(name);

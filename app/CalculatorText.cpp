@@ -33,7 +33,8 @@ std::string calculatorText(const QString &shown)
 {
     std::string program;
     program.reserve(static_cast<std::size_t>(shown.size()));
-    forEachCalculatorCharacter(shown, [&](qsizetype, qarmel::Code code) { program.push_back(static_cast<char>(code)); });
+    forEachCalculatorCharacter(shown,
+                               [&](qsizetype, qarmel::Code code) { program.push_back(static_cast<char>(code)); });
     return program;
 }
 

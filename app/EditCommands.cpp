@@ -1,10 +1,10 @@
 #include "app/EditCommands.h"
 
-#include "platform/Clipboard.h"
 #include "app/ErrorReporting.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
+#include "platform/Clipboard.h"
 
 EditCommands::EditCommands(ProgramEditor &editor, Clipboard &clipboard, QObject *parent)
     : QObject(parent), m_editor(editor), m_clipboard(clipboard)

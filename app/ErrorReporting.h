@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MessageBoxes.h"
 #include "core/common/Failure.h"
+#include "platform/MessageBoxes.h"
 
 #include <QString>
 

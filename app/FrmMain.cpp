@@ -10,11 +10,11 @@
 #include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
-#include "platform/Settings.h"
 #include "app/StatusStrip.h"
 #include "app/Theme.h"
-#include "core/pads/PadStack.h"
 #include "core/pads/CatalogStack.h"
+#include "core/pads/PadStack.h"
+#include "platform/Settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,8 +39,7 @@ namespace {
 const QString kCaption = QStringLiteral("Qarmel TI Program Editor");
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kLeavingQuestion = QStringLiteral("Do you want to save your work before you leave?");
-const QString kReplacingQuestion =
-    QStringLiteral("Do you want to save your program before it is replaced?");
+const QString kReplacingQuestion = QStringLiteral("Do you want to save your program before it is replaced?");
 
 // Room for the window's title bar and the desktop's panel, on a screen the window must fit.
 constexpr QSize kDesktopMargins{40, 80};
@@ -254,7 +253,8 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (keyEvent && isActiveWindow()) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool insertAlone = key->key() == Qt::Key_Insert
+        const bool insertAlone =
+            key->key() == Qt::Key_Insert
             && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (insertAlone) {
             if (key->isAutoRepeat())

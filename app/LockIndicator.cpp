@@ -35,9 +35,7 @@ QLabel *picture(const QPixmap &pixmap, QWidget *parent)
 } // namespace
 
 LockIndicator::LockIndicator(const QString &name, const QString &offTooltip, QWidget *parent)
-    : QWidget(parent),
-      m_on(picture(light(QColor(60, 200, 70)), this)),
-      m_off(picture(light(QColor(90, 96, 102)), this))
+    : QWidget(parent), m_on(picture(light(QColor(60, 200, 70)), this)), m_off(picture(light(QColor(90, 96, 102)), this))
 {
     setFixedSize(kSize, kSize);
     setAccessibleName(name);

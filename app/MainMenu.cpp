@@ -80,7 +80,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     Help->addSeparator();
     AboutAuthor = entry(Help, QObject::tr("About the Author"));
 
-    const QStringList treeCommands{QObject::tr("Add Title"), QObject::tr("Add Item to Title"), QObject::tr("Delete Item")};
+    const QStringList treeCommands{QObject::tr("Add Title"), QObject::tr("Add Item to Title"),
+                                   QObject::tr("Delete Item")};
     ToolbarMenu = bar->addMenu(QObject::tr("&Toolbar"));
     toolbarCommands = entries(ToolbarMenu, treeCommands);
     CustomBarMenu = bar->addMenu(QObject::tr("C&ustomBar"));

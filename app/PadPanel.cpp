@@ -56,7 +56,8 @@ void PadPanel::paintEvent(QPaintEvent *)
 void PadPanel::mousePressEvent(QMouseEvent *event)
 {
     // On the Dialog pad a label without action covers the close mark, so a click there does nothing.
-    const bool onDialogCloseMark = m_pad == qarmel::Pad::Dialog && closeMarkRect().contains(event->position().toPoint());
+    const bool onDialogCloseMark =
+        m_pad == qarmel::Pad::Dialog && closeMarkRect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton && !onDialogCloseMark)
         emit stripClicked(m_pad);
     QFrame::mousePressEvent(event);

@@ -8,9 +8,8 @@ const struct {
     qarmel::Pad pad;
     const char *title;
 } kPadTitles[] = {
-    {qarmel::Pad::Prgm, "Programming"}, {qarmel::Pad::Dialog, "Dialog"},
-    {qarmel::Pad::Misc, "Misc. Commands"}, {qarmel::Pad::Mode, "Mode"},
-    {qarmel::Pad::ToolBar, "ToolBar"},    {qarmel::Pad::Custom, "Custom ToolBar"},
+    {qarmel::Pad::Prgm, "Programming"}, {qarmel::Pad::Dialog, "Dialog"},   {qarmel::Pad::Misc, "Misc. Commands"},
+    {qarmel::Pad::Mode, "Mode"},        {qarmel::Pad::ToolBar, "ToolBar"}, {qarmel::Pad::Custom, "Custom ToolBar"},
 };
 
 } // namespace

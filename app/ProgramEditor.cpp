@@ -11,13 +11,13 @@
 
 namespace {
 
-const QString kStartFirst = QStringLiteral(
-    "You've to click on New program Icon first or Select New Program from the file menu");
+const QString kStartFirst =
+    QStringLiteral("You've to click on New program Icon first or Select New Program from the file menu");
 
 } // namespace
 
-ProgramEditor::ProgramEditor(ProgramTextArea &txt, QLineEdit &txtFile, QLineEdit &txtFolder,
-                             MessageBoxes &messages, QObject *parent)
+ProgramEditor::ProgramEditor(ProgramTextArea &txt, QLineEdit &txtFile, QLineEdit &txtFolder, MessageBoxes &messages,
+                             QObject *parent)
     : QObject(parent), m_txt(txt), m_txtFile(txtFile), m_txtFolder(txtFolder), m_messages(messages)
 {
     connect(&m_txt, &ProgramTextArea::charactersLeftOut, this, &ProgramEditor::reportLeftOut);

@@ -142,8 +142,8 @@ bool ProgramTextArea::event(QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = (key->modifiers() & Qt::ControlModifier)
-            || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35)
-            || (key->key() == Qt::Key_Insert && (key->modifiers() & Qt::ShiftModifier));
+                             || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35)
+                             || (key->key() == Qt::Key_Insert && (key->modifiers() & Qt::ShiftModifier));
         if (menuKey) {
             event->ignore();
             return false;

@@ -82,10 +82,9 @@ QString findWindowStyleSheet()
 #FrmSearch QPushButton:pressed { background: %4; }
 #FrmSearch QPushButton:disabled { color: %12; background: %13; border-color: %14; }
 )")
-        .arg(css(kStripInk), css(kPaper), css(kPaperInk), css(kStripEdge), css(QColor(143, 193, 255)),
-             css(kHeadingInk), css(QColor(35, 43, 49)), css(QColor(123, 138, 150)), css(QColor(63, 74, 83)),
-             css(QColor(142, 158, 171)), css(QColor(77, 90, 100)), css(QColor(152, 163, 171)),
-             css(QColor(86, 98, 108)), css(QColor(74, 85, 94)));
+        .arg(css(kStripInk), css(kPaper), css(kPaperInk), css(kStripEdge), css(QColor(143, 193, 255)), css(kHeadingInk),
+             css(QColor(35, 43, 49)), css(QColor(123, 138, 150)), css(QColor(63, 74, 83)), css(QColor(142, 158, 171)),
+             css(QColor(77, 90, 100)), css(QColor(152, 163, 171)), css(QColor(86, 98, 108)), css(QColor(74, 85, 94)));
 }
 
 QString promptButtonStyleSheet()

@@ -1,10 +1,10 @@
 #include "builders/BuildersFeature.h"
 
+#include "app/FrmMain.h"
+#include "app/MainMenu.h"
 #include "builders/CustomBuilder.h"
 #include "builders/Dialog.h"
 #include "builders/DialogBuilder.h"
-#include "app/FrmMain.h"
-#include "app/MainMenu.h"
 #include "builders/ToolbarBuilder.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 namespace {
 
-const MenuTreeBuilderNames kCustomNames{
-    "CustomTree", "", "CustomTitle", "CustomItem", "CustomDelete", "cmdCustomCreate", "Custom"};
+const MenuTreeBuilderNames kCustomNames{"CustomTree",      "",      "CustomTitle", "CustomItem", "CustomDelete",
+                                        "cmdCustomCreate", "Custom"};
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "builders/DialogBuilder.h"
 
-#include "builders/BlockPreview.h"
 #include "app/CalculatorText.h"
 #include "app/ErrorReporting.h"
 #include "app/Fonts.h"
 #include "app/FrmMain.h"
 #include "app/ProgramEditor.h"
 #include "app/Theme.h"
+#include "builders/BlockPreview.h"
 #include "builders/TypingLimit.h"
 #include "core/builders/DialogBlock.h"
 #include "core/builders/RowAdjustment.h"

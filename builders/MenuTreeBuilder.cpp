@@ -1,14 +1,14 @@
 #include "builders/MenuTreeBuilder.h"
 
-#include "builders/BlockPreview.h"
 #include "app/CalculatorText.h"
-#include "builders/Dialog.h"
 #include "app/ErrorReporting.h"
 #include "app/FrmMain.h"
-#include "builders/MenuTreeView.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "app/Theme.h"
+#include "builders/BlockPreview.h"
+#include "builders/Dialog.h"
+#include "builders/MenuTreeView.h"
 #include "core/builders/TreeMenuPoint.h"
 
 #include <QHBoxLayout>
@@ -26,8 +26,8 @@ const QString kCreateCaption = QStringLiteral("Create Toolbar");
 
 } // namespace
 
-MenuTreeBuilder::MenuTreeBuilder(const MenuTreeBuilderNames &names, FrmMain &window, Dialog &prompt,
-                                 QMenu &treeMenu, QWidget &padBody)
+MenuTreeBuilder::MenuTreeBuilder(const MenuTreeBuilderNames &names, FrmMain &window, Dialog &prompt, QMenu &treeMenu,
+                                 QWidget &padBody)
     : QWidget(&padBody),
       m_window(window),
       m_prompt(prompt),
@@ -62,9 +62,8 @@ MenuTreeBuilder::MenuTreeBuilder(const MenuTreeBuilderNames &names, FrmMain &win
 
     auto *previewCaption = new QLabel(tr("Preview"), this);
     previewCaption->setObjectName(QStringLiteral("PreviewCaption"));
-    QPushButton *createButton =
-        padButton(kCreateCaption, tr("Insert the %1 block at the caret").arg(QString::fromLatin1(names.blockName)),
-                  names.create);
+    QPushButton *createButton = padButton(
+        kCreateCaption, tr("Insert the %1 block at the caret").arg(QString::fromLatin1(names.blockName)), names.create);
     createButton->setProperty("create", true);
 
     auto *bottom = new QHBoxLayout;

@@ -26,8 +26,8 @@ public:
     }
 };
 
-constexpr Qt::ItemFlags kNodeFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                                     | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+constexpr Qt::ItemFlags kNodeFlags =
+    Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 
 } // namespace
 

@@ -31,8 +31,7 @@ public:
 
 signals:
     void renamed(const qarmel::NodePath &path, const QString &text);
-    void dropped(const qarmel::NodePath &dragged, const std::optional<qarmel::NodePath> &target,
-                 qarmel::DropSpot spot);
+    void dropped(const qarmel::NodePath &dragged, const std::optional<qarmel::NodePath> &target, qarmel::DropSpot spot);
     void menuRequested();
 
 protected:

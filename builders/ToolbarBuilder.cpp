@@ -4,9 +4,10 @@
 
 namespace {
 
-const MenuTreeBuilderNames kToolbarNames{
-    "Tree", "If you entered Sub item to a sub item it will be ignored", "CmdATitle", "cmdAItem", "CmdDeleteItem",
-    "cmdToolBar", "Toolbar"};
+const MenuTreeBuilderNames kToolbarNames{"Tree",          "If you entered Sub item to a sub item it will be ignored",
+                                         "CmdATitle",     "cmdAItem",
+                                         "CmdDeleteItem", "cmdToolBar",
+                                         "Toolbar"};
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "chars/CharacterPadCommands.h"
 
-#include "chars/CapsLock.h"
-#include "chars/CharacterPadStrip.h"
 #include "app/ErrorReporting.h"
 #include "app/FrmMain.h"
 #include "app/LockKeys.h"
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
+#include "chars/CapsLock.h"
+#include "chars/CharacterPadStrip.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -23,10 +23,7 @@ using qarmel::KeyRegion;
 using qarmel::PadCommand;
 
 CharacterPadCommands::CharacterPadCommands(FrmMain &window)
-    : QObject(&window),
-      m_window(window),
-      m_strip(new CharacterPadStrip),
-      m_state(qarmel::initialCharPadsState())
+    : QObject(&window), m_window(window), m_strip(new CharacterPadStrip), m_state(qarmel::initialCharPadsState())
 {
     QWidget &area = window.characterPadArea();
     auto *layout = new QHBoxLayout(&area);

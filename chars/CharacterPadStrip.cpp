@@ -1,7 +1,7 @@
 #include "chars/CharacterPadStrip.h"
 
-#include "chars/CharacterPadWidget.h"
 #include "app/Theme.h"
+#include "chars/CharacterPadWidget.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "chars/CharacterPadWidget.h"
 
 #include "app/Fonts.h"
-#include "chars/PadKey.h"
 #include "app/Theme.h"
+#include "chars/PadKey.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +14,7 @@ constexpr int kTitlePixelSize = 11;
 
 } // namespace
 
-CharacterPadWidget::CharacterPadWidget(qarmel::CharPad pad, QWidget *parent)
-    : QFrame(parent), m_pad(pad)
+CharacterPadWidget::CharacterPadWidget(qarmel::CharPad pad, QWidget *parent) : QFrame(parent), m_pad(pad)
 {
     const qarmel::CharPadInfo &info = qarmel::charPad(pad);
     const qarmel::PadFace face = qarmel::padFace(pad);

@@ -1,11 +1,11 @@
 #include "chars/SpecialCharacterCommands.h"
 
-#include "chars/CapsLock.h"
-#include "chars/CharacterMapWindow.h"
 #include "app/FrmMain.h"
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
 #include "app/TextConversion.h"
+#include "chars/CapsLock.h"
+#include "chars/CharacterMapWindow.h"
 #include "core/chars/SpecialCharactersMenu.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "files/CheckCommand.h"
 
-#include "files/FileAccess.h"
 #include "core/common/Failure.h"
 #include "core/files/ProgramFormats.h"
 #include "core/language/Checker.h"
 #include "core/language/TextPosition.h"
+#include "files/FileAccess.h"
 
 #include <QFileInfo>
 

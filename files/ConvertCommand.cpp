@@ -1,8 +1,8 @@
 #include "files/ConvertCommand.h"
 
-#include "files/FileAccess.h"
 #include "core/common/Failure.h"
 #include "core/files/Conversion.h"
+#include "files/FileAccess.h"
 
 #include <QCommandLineParser>
 
@@ -25,7 +25,8 @@ void convert(const QString &in, const QString &out, const qarmel::ConvertOptions
     } catch (const qarmel::Failure &failure) {
         throw qarmel::Failure(QStringLiteral("%1: %2").arg(in, QString::fromUtf8(failure.what())).toStdString());
     }
-    const qarmel::Conversion conversion = qarmel::convertProgram(bytes, qarmel::localPath(in), qarmel::localPath(out), options);
+    const qarmel::Conversion conversion =
+        qarmel::convertProgram(bytes, qarmel::localPath(in), qarmel::localPath(out), options);
     try {
         qarmel::replaceFileBytes(qarmel::localPath(out), conversion.bytes);
     } catch (const qarmel::Failure &failure) {
@@ -63,8 +64,9 @@ int runConvert(const QStringList &arguments, std::FILE *errors)
     } catch (const std::bad_alloc &) {
         return fail(errors, QString::fromUtf8(qarmel::kOutOfMemoryMessage));
     } catch (const std::exception &failure) {
-        return fail(errors, QStringLiteral("%1 (%2).").arg(QString::fromUtf8(qarmel::kUnexpectedFailureMessage),
-                                                           QString::fromUtf8(failure.what())));
+        return fail(errors,
+                    QStringLiteral("%1 (%2).")
+                        .arg(QString::fromUtf8(qarmel::kUnexpectedFailureMessage), QString::fromUtf8(failure.what())));
     } catch (...) {
         return fail(errors, QString::fromUtf8(qarmel::kUnexpectedFailureMessage) + QLatin1Char('.'));
     }

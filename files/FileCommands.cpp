@@ -1,8 +1,6 @@
 #include "files/FileCommands.h"
 
 #include "app/ErrorReporting.h"
-#include "files/FileAccess.h"
-#include "platform/FileDialogs.h"
 #include "app/FrmMain.h"
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
@@ -11,6 +9,8 @@
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/ProgramFormats.h"
+#include "files/FileAccess.h"
+#include "platform/FileDialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,7 +75,8 @@ bool FileCommands::hasSomethingToSave()
 {
     if (m_window.Txt().programLength() > 0)
         return true;
-    m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle), fromUtf8(qarmel::kNothingToSaveMessage));
+    m_window.platform().messages->warning(fromUtf8(qarmel::kNothingToSaveTitle),
+                                          fromUtf8(qarmel::kNothingToSaveMessage));
     return false;
 }
 
@@ -93,8 +94,8 @@ bool FileCommands::saveAs()
     if (!hasSomethingToSave())
         return false;
     QString selectedFilter;
-    const QString path = m_window.platform().files->saveFileName(
-        fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(), m_window.programName(), &selectedFilter);
+    const QString path = m_window.platform().files->saveFileName(fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(),
+                                                                 m_window.programName(), &selectedFilter);
     if (path.isEmpty())
         return false;
     const QString named = withExtension(path, selectedFilter);
@@ -111,9 +112,9 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
                                                 m_window.editor().programFolder()};
         const QString shownPath = QDir::toNativeSeparators(path);
-        const std::string bytes = qarmel::programFileBytes(format, program, shownPath.toStdU16String(),
-                                                           m_window.Txt().caretPosition(),
-                                                           [this](int percent) { showProgress(percent); });
+        const std::string bytes =
+            qarmel::programFileBytes(format, program, shownPath.toStdU16String(), m_window.Txt().caretPosition(),
+                                     [this](int percent) { showProgress(percent); });
         try {
             qarmel::replaceFileBytes(qarmel::localPath(path), bytes);
         } catch (const qarmel::Failure &failure) {
@@ -134,8 +135,8 @@ void FileCommands::open()
 {
     if (!m_window.mayDiscardProgram())
         return;
-    const QString path =
-        m_window.platform().files->openFileName(fromUtf8(qarmel::kOpenDialogTitle), fromUtf8(qarmel::kOpenDialogFilter));
+    const QString path = m_window.platform().files->openFileName(fromUtf8(qarmel::kOpenDialogTitle),
+                                                                 fromUtf8(qarmel::kOpenDialogFilter));
     if (!path.isEmpty())
         readProgramFile(path);
 }
@@ -155,7 +156,8 @@ void FileCommands::openRecentFile(const QString &path)
     m_recentFiles.removeAll(path);
     storeRecentFiles();
     m_window.platform().messages->warning(
-        kEditorTitle, tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
+        kEditorTitle,
+        tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
 }
 
 void FileCommands::readProgramFile(const QString &path)
@@ -170,9 +172,8 @@ void FileCommands::readProgramFile(const QString &path)
                                       .arg(QDir::toNativeSeparators(path), QString::fromUtf8(failure.what()))
                                       .toStdString());
         }
-        const qarmel::OpenedProgram opened =
-            qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
-                                   [this](int percent) { showProgress(percent); });
+        const qarmel::OpenedProgram opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
+                                                                    [this](int percent) { showProgress(percent); });
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
         m_window.showProgress(100);
         remember(path);

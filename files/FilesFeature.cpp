@@ -1,8 +1,8 @@
 #include "files/FilesFeature.h"
 
-#include "files/FileCommands.h"
 #include "app/FrmMain.h"
 #include "app/MainMenu.h"
+#include "files/FileCommands.h"
 
 #include <QAction>
 #include <QDragEnterEvent>

@@ -1,5 +1,5 @@
-#include "fuzz/FuzzChecks.h"
 #include "core/files/GraphLinkText.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
-#include "fuzz/FuzzChecks.h"
 #include "core/files/PlainText.h"
+#include "fuzz/FuzzChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

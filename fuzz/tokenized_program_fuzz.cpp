@@ -1,5 +1,5 @@
-#include "fuzz/FuzzChecks.h"
 #include "core/tokens/Detokenizer.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
-#include "fuzz/FuzzChecks.h"
 #include "core/files/VariableFile.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <cstdlib>
 

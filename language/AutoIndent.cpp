@@ -27,7 +27,7 @@ bool isClosingOrMiddle(std::string_view word)
 {
     const auto blockWord = qarmel::blockWordOf(word);
     return blockWord
-        && (blockWord->role == qarmel::BlockWordRole::Closes || blockWord->role == qarmel::BlockWordRole::Middle);
+           && (blockWord->role == qarmel::BlockWordRole::Closes || blockWord->role == qarmel::BlockWordRole::Middle);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "language/CaretLineMarker.h"
 
-#include "language/LanguageTheme.h"
 #include "app/ProgramTextArea.h"
+#include "language/LanguageTheme.h"
 
 CaretLineMarker::CaretLineMarker(ProgramTextArea &txt, QObject *parent) : QObject(parent), m_txt(txt)
 {

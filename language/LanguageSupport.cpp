@@ -1,19 +1,19 @@
 #include "language/LanguageSupport.h"
 
-#include "language/AutoIndent.h"
-#include "language/CaretLineMarker.h"
 #include "app/FrmMain.h"
-#include "language/LineNumberGutter.h"
-#include "language/LiveChecker.h"
 #include "app/MainMenu.h"
-#include "language/PartnerMarker.h"
-#include "language/ProblemTips.h"
-#include "language/ProblemsPanel.h"
 #include "app/ProgramEditor.h"
-#include "language/ProgramHighlighter.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
 #include "core/language/Indentation.h"
+#include "language/AutoIndent.h"
+#include "language/CaretLineMarker.h"
+#include "language/LineNumberGutter.h"
+#include "language/LiveChecker.h"
+#include "language/PartnerMarker.h"
+#include "language/ProblemTips.h"
+#include "language/ProblemsPanel.h"
+#include "language/ProgramHighlighter.h"
 
 #include <QAction>
 #include <QMenu>

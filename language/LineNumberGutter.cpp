@@ -1,8 +1,8 @@
 #include "language/LineNumberGutter.h"
 
+#include "app/ProgramTextArea.h"
 #include "language/LanguageTheme.h"
 #include "language/LineProblems.h"
-#include "app/ProgramTextArea.h"
 
 #include <QEvent>
 #include <QPainter>

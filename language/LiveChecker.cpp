@@ -1,9 +1,9 @@
 #include "language/LiveChecker.h"
 
-#include "language/LineProblems.h"
-#include "language/ProgramHighlighter.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
+#include "language/LineProblems.h"
+#include "language/ProgramHighlighter.h"
 
 #include <QTextBlock>
 #include <QTimer>

@@ -14,8 +14,8 @@ class QTimer;
 // A problem as the Problems panel lists it: where it is and what is wrong.
 struct ListedProblem {
     int position = 0; // program position
-    int line = 1;     // from 1
-    int column = 1;   // from 1, in calculator codes
+    int line = 1; // from 1
+    int column = 1; // from 1, in calculator codes
     qarmel::Severity severity = qarmel::Severity::Error;
     QString message;
 };

@@ -1,10 +1,10 @@
 #include "language/PartnerMarker.h"
 
-#include "language/LanguageTheme.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
 #include "core/language/BlockWords.h"
 #include "core/language/Lexer.h"
+#include "language/LanguageTheme.h"
 
 #include <QTextBlock>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "language/ProblemTips.h"
 
-#include "language/LineProblems.h"
 #include "app/ProgramTextArea.h"
+#include "language/LineProblems.h"
 
 #include <QHelpEvent>
 #include <QTextBlock>

@@ -1,9 +1,9 @@
 #include "language/ProgramHighlighter.h"
 
-#include "language/LanguageTheme.h"
-#include "language/LineProblems.h"
 #include "app/TextConversion.h"
 #include "core/language/Lexer.h"
+#include "language/LanguageTheme.h"
+#include "language/LineProblems.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "pads/CatalogCard.h"
 
-#include "pads/CommandCaption.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/pads/CatalogStack.h"
+#include "pads/CommandCaption.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,10 +21,8 @@ struct CardNames {
 };
 
 constexpr CardNames kNames[] = {
-    {CatalogPanel::Algebra, "PicAlgebra", "LBLAlgebra"},
-    {CatalogPanel::Calculus, "PicCalculus", "LBLCalculus"},
-    {CatalogPanel::List, "PicList", "LBLList"},
-    {CatalogPanel::Matrix, "PicMatrix", "LblMatrix"},
+    {CatalogPanel::Algebra, "PicAlgebra", "LBLAlgebra"}, {CatalogPanel::Calculus, "PicCalculus", "LBLCalculus"},
+    {CatalogPanel::List, "PicList", "LBLList"},          {CatalogPanel::Matrix, "PicMatrix", "LblMatrix"},
     {CatalogPanel::Number, "PicNumber", "LBLNumber"},
 };
 
@@ -58,7 +56,8 @@ CatalogCard::CatalogCard(CatalogPanel panel, QWidget *parent)
         caption->setObjectName(labelName(QString::fromLatin1(namesOf(panel).labelArray), static_cast<int>(i)));
         caption->setGeometry(kCaptionInset, top, width() - 2 * kCaptionInset, theme::kCatalogRowHeight);
         top += theme::kCatalogRowHeight;
-        connect(caption, &QAbstractButton::clicked, this, [this, &command = commands[i]] { emit commandClicked(command); });
+        connect(caption, &QAbstractButton::clicked, this,
+                [this, &command = commands[i]] { emit commandClicked(command); });
     }
 }
 

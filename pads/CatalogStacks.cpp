@@ -1,9 +1,9 @@
 #include "pads/CatalogStacks.h"
 
-#include "pads/CatalogCard.h"
 #include "app/MainMenu.h"
-#include "pads/PadCommandRunner.h"
 #include "core/pads/CatalogStack.h"
+#include "pads/CatalogCard.h"
+#include "pads/PadCommandRunner.h"
 
 #include <QAction>
 
@@ -16,8 +16,7 @@ std::size_t slotOf(qarmel::CatalogPanel panel)
 
 } // namespace
 
-CatalogStacks::CatalogStacks(QWidget &area, MainMenu &menu, PadCommandRunner &runner, QObject *parent)
-    : QObject(parent)
+CatalogStacks::CatalogStacks(QWidget &area, MainMenu &menu, PadCommandRunner &runner, QObject *parent) : QObject(parent)
 {
     for (const qarmel::CatalogPanel panel : qarmel::kCatalogPanels) {
         auto *card = new CatalogCard(panel, &area);

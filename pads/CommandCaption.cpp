@@ -65,6 +65,6 @@ void CommandCaption::paintEvent(QPaintEvent *)
         sign.setPixelSize(font().pixelSize() * 3 / 2);
         painter.setFont(sign);
     }
-    painter.drawText(rect().adjusted(kPadding, 0, -kPadding, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    painter.drawText(rect().adjusted(kPadding, 0, -kPadding, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     text());
 }

@@ -1,8 +1,8 @@
 #include "pads/CommandPadWidget.h"
 
+#include "app/TextConversion.h"
 #include "pads/CommandCaption.h"
 #include "pads/GroupHeading.h"
-#include "app/TextConversion.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

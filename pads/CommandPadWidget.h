@@ -6,7 +6,6 @@
 
 #include <vector>
 
-
 // A stacked pad drawn from its table: captions in columns as the layout puts them, group
 // headings, gaps, and the controls some commands carry. A caption's click reports its index.
 class CommandPadWidget : public QWidget {
@@ -26,7 +25,7 @@ public:
         QWidget *widget;
     };
     struct Extras {
-        QString labelArray;  // object names of the captions: labelArray(index)
+        QString labelArray; // object names of the captions: labelArray(index)
         std::vector<CaptionFields> fields;
         std::vector<Footer> footers;
     };

@@ -1,11 +1,11 @@
 #include "pads/CommandSearch.h"
 
 #include "app/FrmMain.h"
-#include "pads/PadCommandRunner.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/pads/CommandHint.h"
+#include "pads/PadCommandRunner.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -46,13 +46,13 @@ CommandSearch::CommandSearch(FrmMain &window, PadCommandRunner &runner)
     : QFrame(&window), m_window(window), m_runner(runner), m_field(new QLineEdit), m_results(new QTreeWidget)
 {
     setObjectName(QStringLiteral("CommandSearch"));
-    setStyleSheet(QStringLiteral(
-        "#CommandSearch { background: %1; border: 1px solid %2; border-radius: 6px; }"
-        "#CommandSearch QLineEdit { padding: 4px 6px; border: 1px solid %4; border-radius: 4px;"
-        " background: %5; color: %3; }"
-        "#CommandSearch QTreeWidget { border: none; background: %1; color: %3; }")
-                      .arg(theme::kCard.name(), theme::kBandBottom.name(), theme::kInk.name(),
-                           theme::kControlEdge.name(), theme::kEntry.name()));
+    setStyleSheet(
+        QStringLiteral("#CommandSearch { background: %1; border: 1px solid %2; border-radius: 6px; }"
+                       "#CommandSearch QLineEdit { padding: 4px 6px; border: 1px solid %4; border-radius: 4px;"
+                       " background: %5; color: %3; }"
+                       "#CommandSearch QTreeWidget { border: none; background: %1; color: %3; }")
+            .arg(theme::kCard.name(), theme::kBandBottom.name(), theme::kInk.name(), theme::kControlEdge.name(),
+                 theme::kEntry.name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);
@@ -112,7 +112,8 @@ void CommandSearch::fitToMatches()
 {
     const int rows = std::clamp(m_results->topLevelItemCount(), 1, kVisibleRows);
     const int rowHeight = std::max(m_results->sizeHintForRow(0), m_results->fontMetrics().height() + 4);
-    m_results->setFixedHeight(m_results->header()->sizeHint().height() + rows * rowHeight + 2 * m_results->frameWidth());
+    m_results->setFixedHeight(m_results->header()->sizeHint().height() + rows * rowHeight
+                              + 2 * m_results->frameWidth());
     resize(width(), sizeHint().height());
 }
 

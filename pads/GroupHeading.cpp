@@ -1,7 +1,6 @@
 #include "pads/GroupHeading.h"
 #include "app/Theme.h"
 
-
 #include <QPainter>
 
 namespace {

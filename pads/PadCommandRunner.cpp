@@ -1,11 +1,11 @@
 #include "pads/PadCommandRunner.h"
 
 #include "app/ErrorReporting.h"
-#include "platform/MessageBoxes.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
 #include "core/pads/PopUpBuilder.h"
+#include "platform/MessageBoxes.h"
 
 #include <QLineEdit>
 
@@ -36,7 +36,8 @@ void PadCommandRunner::run(const qarmel::PadCommand &command)
 
 void PadCommandRunner::buildPopUp()
 {
-    const auto text = qarmel::popUpText(codesOf(m_popUp.PopVar->text()).program, codesOf(m_popUp.TxtPop->text()).program);
+    const auto text =
+        qarmel::popUpText(codesOf(m_popUp.PopVar->text()).program, codesOf(m_popUp.TxtPop->text()).program);
     if (!text) {
         m_editor.messages().warning(fromUtf8(qarmel::kPopUpNoEntryTitle), fromUtf8(qarmel::kPopUpNoEntryMessage));
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pads/PopUpFields.h"
 #include "core/pads/Declaration.h"
 #include "core/pads/PadCommand.h"
+#include "pads/PopUpFields.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "pads/PadsFeature.h"
 
-#include "pads/CatalogStacks.h"
-#include "pads/CommandSearch.h"
 #include "app/FrmMain.h"
 #include "app/MainMenu.h"
+#include "pads/CatalogStacks.h"
+#include "pads/CommandSearch.h"
 #include "pads/PadCommandRunner.h"
 #include "pads/StackedPads.h"
 

@@ -1,14 +1,14 @@
 #include "pads/StackedPads.h"
 
-#include "pads/CommandPadWidget.h"
 #include "app/FrmMain.h"
-#include "pads/PadCommandRunner.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/pads/CommandHint.h"
 #include "core/pads/MiscPad.h"
 #include "core/pads/ModePad.h"
 #include "core/pads/ProgrammingPad.h"
+#include "pads/CommandPadWidget.h"
+#include "pads/PadCommandRunner.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +18,8 @@ namespace {
 
 const char *const kDeclarationButtonNames[] = {"CmdLocalAll", "cmdDelvarAll"};
 
-void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table,
-              const CommandPadWidget::Extras &extras, PadCommandRunner &runner)
+void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table, const CommandPadWidget::Extras &extras,
+              PadCommandRunner &runner)
 {
     auto *widget = new CommandPadWidget(table, extras, window.padBody(pad));
     QObject::connect(widget, &CommandPadWidget::commandClicked, &runner,
@@ -30,12 +30,12 @@ void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table,
 QWidget *declarationButtons(PadCommandRunner &runner)
 {
     auto *box = new QWidget;
-    box->setStyleSheet(QStringLiteral(
-        "QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 3px;"
-        " padding: 2px 6px; text-align: left; }"
-        "QPushButton:hover { background: %4; } QPushButton:pressed { background: %5; }")
-                           .arg(theme::kInk.name(), theme::kButton.name(), theme::kControlEdge.name(),
-                                theme::kHover.name(), theme::kPressed.name()));
+    box->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 3px;"
+                       " padding: 2px 6px; text-align: left; }"
+                       "QPushButton:hover { background: %4; } QPushButton:pressed { background: %5; }")
+            .arg(theme::kInk.name(), theme::kButton.name(), theme::kControlEdge.name(), theme::kHover.name(),
+                 theme::kPressed.name()));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);

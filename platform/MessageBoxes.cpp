@@ -15,8 +15,8 @@ void QtMessageBoxes::warning(const QString &title, const QString &text)
 
 MessageBoxes::Answer QtMessageBoxes::askYesNoCancel(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes:

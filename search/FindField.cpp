@@ -1,9 +1,9 @@
 #include "search/FindField.h"
 
-#include "search/SpecialCharacterKeys.h"
 #include "app/TextConversion.h"
 #include "core/text/DisplayText.h"
 #include "core/text/Insertion.h"
+#include "search/SpecialCharacterKeys.h"
 
 #include <QKeyEvent>
 
@@ -22,8 +22,7 @@ bool FindField::event(QEvent *event)
 {
     // The Special Characters keys type their character here. The main window's shortcuts reach
     // this tool window too, and would otherwise put it into the program text.
-    if (event->type() == QEvent::ShortcutOverride
-        && specialCharacterOf(*static_cast<QKeyEvent *>(event), false)) {
+    if (event->type() == QEvent::ShortcutOverride && specialCharacterOf(*static_cast<QKeyEvent *>(event), false)) {
         event->accept();
         return true;
     }

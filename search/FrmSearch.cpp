@@ -1,16 +1,16 @@
 #include "search/FrmSearch.h"
 
 #include "app/ErrorReporting.h"
-#include "search/FindField.h"
 #include "app/Fonts.h"
 #include "app/FrmMain.h"
-#include "search/MatchHighlighter.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/search/FindWindowTexts.h"
 #include "core/search/ReplaceAll.h"
+#include "search/FindField.h"
+#include "search/MatchHighlighter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -243,8 +243,8 @@ void FrmSearch::resetProgramWideValues()
 bool FrmSearch::eventFilter(QObject *watched, QEvent *event)
 {
     // Opening a box's own list is no loss of focus.
-    const bool leaves = event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    const bool leaves =
+        event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
     if (leaves && watched == ComboFind)
         guarded(*m_window.platform().messages, [&] { updateHistory(*ComboFind, m_findHistory); });
     else if (leaves && watched == ComboReplace)

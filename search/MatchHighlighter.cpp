@@ -122,8 +122,7 @@ void MatchHighlighter::markInView()
     const QTextBlock last = widenAfter(m_txt.cursorForPosition(view.bottomRight()).block(), margin);
     const std::string excerpt = programText(first, last);
     const auto matches = qarmel::matchesInExcerpt(excerpt, static_cast<std::size_t>(programStart(first)),
-                                                  static_cast<std::size_t>(m_txt.programLength()), m_query,
-                                                  kMaxMarked);
+                                                  static_cast<std::size_t>(m_txt.programLength()), m_query, kMaxMarked);
     const QTextCharFormat format = markFormat();
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(static_cast<qsizetype>(matches.size()));

@@ -1,8 +1,8 @@
 #include "search/SearchFeature.h"
 
 #include "app/FrmMain.h"
-#include "search/FrmSearch.h"
 #include "app/MainMenu.h"
+#include "search/FrmSearch.h"
 
 #include <QAction>
 

@@ -1,13 +1,13 @@
 #include "startup/EditorEntry.h"
 
-#include "platform/Clipboard.h"
-#include "files/FileCommands.h"
-#include "platform/FileDialogs.h"
 #include "about/FluidSynthPlayer.h"
-#include "app/FrmMain.h"
 #include "about/FrmSplash.h"
-#include "platform/KeyboardLocks.h"
 #include "about/LinkOpener.h"
+#include "app/FrmMain.h"
+#include "files/FileCommands.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyboardLocks.h"
 #include "platform/MessageBoxes.h"
 #include "startup/StartupWindow.h"
 
@@ -26,7 +26,8 @@ extern "C" __attribute__((visibility("default"))) int qarmelRunEditor(int argc, 
 
     DesktopLinkOpener links;
     FluidSynthPlayer music;
-    FrmSplash splash(links, messages, music, [&] { window.resetFindWindow(); }, [&] { window.show(); });
+    FrmSplash splash(
+        links, messages, music, [&] { window.resetFindWindow(); }, [&] { window.show(); });
     window.buildAfterFirstPaintOf(splash);
     splash.load();
     return app.exec();

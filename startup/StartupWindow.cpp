@@ -1,9 +1,9 @@
 #include "startup/StartupWindow.h"
 
-#include "startup/Features.h"
-#include "files/FileCommands.h"
 #include "app/FrmMain.h"
+#include "files/FileCommands.h"
 #include "search/SearchFeature.h"
+#include "startup/Features.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // The `qarmel` executable links Qt Core only: the command-line commands, --help and --version
 // answer without any GUI library, and the editor's windows come from a library opened on demand.
+#include "Version.h"
 #include "files/CheckCommand.h"
 #include "files/ConvertCommand.h"
 #include "startup/EditorEntry.h"
-#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,7 +48,8 @@ EditorEntry loadEditor()
 {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (const std::filesystem::path &place : {folder / kEditorLibrary, folder / kInstalledEditorFolder / kEditorLibrary}) {
+    for (const std::filesystem::path &place :
+         {folder / kEditorLibrary, folder / kInstalledEditorFolder / kEditorLibrary}) {
         if (void *library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL))
             return reinterpret_cast<EditorEntry>(dlsym(library, QARMEL_EDITOR_ENTRY));
     }
@@ -75,20 +76,21 @@ int main(int argc, char **argv)
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n"
-        "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
-        "  converts a program without opening a window: IN is read by its content (calculator\n"
-        "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
-        "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
-        "  TI-89 program/function).\n\n"
-        "qarmel check FILE...\n"
-        "  checks programs without opening a window and prints each mistake found as\n"
-        "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"
-        "  error, 2 when a file cannot be read, 0 otherwise."));
+    parser.setApplicationDescription(
+        QStringLiteral("Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n"
+                       "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
+                       "  converts a program without opening a window: IN is read by its content (calculator\n"
+                       "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
+                       "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
+                       "  TI-89 program/function).\n\n"
+                       "qarmel check FILE...\n"
+                       "  checks programs without opening a window and prints each mistake found as\n"
+                       "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"
+                       "  error, 2 when a file cannot be read, 0 otherwise."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."), QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."),
+                                 QStringLiteral("[FILE]"));
     if (!parser.parse(arguments)) {
         print(stderr, parser.errorText() + QLatin1Char('\n'));
         return 2;

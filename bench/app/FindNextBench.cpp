@@ -2,8 +2,8 @@
 // selection shown) against what a plain Qt editor does for the same click: QTextDocument::find
 // from the cursor in a QPlainTextEdit holding the same text. Sizes up to 10 MB.
 #include "app/ProgramTextArea.h"
-#include "bench/common/SampleProgram.h"
 #include "app/TextConversion.h"
+#include "bench/common/SampleProgram.h"
 #include "core/search/SearchEngine.h"
 
 #include <QPlainTextEdit>

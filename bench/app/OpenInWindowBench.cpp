@@ -1,14 +1,14 @@
 // Opening a 64 KB program file in the real window, against a plain read of the same file.
-#include "platform/Clipboard.h"
-#include "files/FileCommands.h"
-#include "platform/FileDialogs.h"
-#include "files/FilesFeature.h"
 #include "app/FrmMain.h"
-#include "platform/KeyboardLocks.h"
-#include "platform/MessageBoxes.h"
 #include "app/ProgramTextArea.h"
 #include "bench/common/SampleProgram.h"
 #include "core/files/ProgramFormats.h"
+#include "files/FileCommands.h"
+#include "files/FilesFeature.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBoxes.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,16 +2,16 @@
 // (highlighting, gutter, partners, checking after the pause) against the same window without it.
 // Measured once as the widget's insert plus the re-highlight of the touched line, and once with
 // the paint of the screenful that follows the keystroke.
-#include "platform/Clipboard.h"
-#include "platform/FileDialogs.h"
 #include "app/FrmMain.h"
-#include "platform/KeyboardLocks.h"
-#include "language/LanguageFeature.h"
-#include "language/LanguageSupport.h"
-#include "platform/MessageBoxes.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "bench/common/SampleProgram.h"
+#include "language/LanguageFeature.h"
+#include "language/LanguageSupport.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

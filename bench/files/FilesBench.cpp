@@ -17,7 +17,8 @@ namespace {
 // A program of about `size` bytes of ordinary lines with a few calculator characters.
 std::string programOfSize(std::size_t size)
 {
-    const std::string line = "If x\x9C" "10 Then:x+1\x16x:Disp \"\xA9 count\",x:EndIf\r\n";
+    const std::string line = "If x\x9C"
+                             "10 Then:x+1\x16x:Disp \"\xA9 count\",x:EndIf\r\n";
     std::string text = "()\r\nPrgm\r\n";
     while (text.size() + line.size() + 9 < size)
         text += line;
@@ -69,8 +70,8 @@ void SaveGraphLinkText(benchmark::State &state)
 
 void OpenGraphLinkText(benchmark::State &state)
 {
-    const std::string file = graphLinkText({programOfSize(static_cast<std::size_t>(state.range(0))), "bench", ""},
-                                           u"/tmp/bench.txt");
+    const std::string file =
+        graphLinkText({programOfSize(static_cast<std::size_t>(state.range(0))), "bench", ""}, u"/tmp/bench.txt");
     againstCopy(state, file, [&] { return readGraphLinkText(file); });
 }
 
@@ -83,8 +84,8 @@ void SaveVariableFile(benchmark::State &state)
 
 void OpenVariableFile(benchmark::State &state)
 {
-    const std::string file = variableFile(
-        Calculator::Ti92Plus, {programOfSize(static_cast<std::size_t>(state.range(0))), "bench", "main"});
+    const std::string file =
+        variableFile(Calculator::Ti92Plus, {programOfSize(static_cast<std::size_t>(state.range(0))), "bench", "main"});
     againstCopy(state, file, [&] { return readVariableFile(file); });
 }
 

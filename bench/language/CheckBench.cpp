@@ -21,7 +21,8 @@ std::string programOfSize(std::size_t bytes)
         const std::string k = std::to_string(i % 1000);
         program += "Lbl l" + k + "\r\nFor i,1,n\r\n  If mod(i,3)=0 Then\r\n    s+i^2\x16s" + k
                    + "\r\n  Else\r\n    Disp \"Value, please\",string(i)\r\n  EndIf\r\nEndFor\r\n"
-                     "\xA9 a note (not code\r\nIf s>10:Goto l" + k + "\r\n";
+                     "\xA9 a note (not code\r\nIf s>10:Goto l"
+                   + k + "\r\n";
     }
     return program + tail;
 }

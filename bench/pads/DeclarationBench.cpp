@@ -18,7 +18,9 @@ std::string programOfSize(std::size_t bytes)
     for (int i = 0; program.size() < bytes; ++i) {
         const std::string n = std::to_string(i % 500);
         program += "5\x16v" + n + ":Input \"Value, please\",w" + n + "\r\n";
-        program += "Disp \"a" "\x16" "b\" \xA9 note, not 1\x16z\r\n";
+        program += "Disp \"a"
+                   "\x16"
+                   "b\" \xA9 note, not 1\x16z\r\n";
         program += "{1,2}\x16m" + n + "[1,2]\r\n";
     }
     program.resize(bytes);

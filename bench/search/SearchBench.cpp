@@ -48,7 +48,8 @@ std::size_t walkToTheEnd(const std::string &program, const SearchQuery &query)
 using Clock = std::chrono::steady_clock;
 
 // Runs the work and the baseline in each iteration; reports how many times longer the work takes.
-void againstStdSearch(benchmark::State &state, const SearchQuery &query, const std::function<std::size_t(const std::string &)> &work)
+void againstStdSearch(benchmark::State &state, const SearchQuery &query,
+                      const std::function<std::size_t(const std::string &)> &work)
 {
     const std::string program = programOfSize(static_cast<std::size_t>(state.range(0)));
     Clock::duration workTime{};
@@ -82,9 +83,8 @@ void BM_FindWalkWholeWord(benchmark::State &state)
 void BM_ReplaceAll(benchmark::State &state)
 {
     const SearchQuery query{"Disp"};
-    againstStdSearch(state, query, [&](const std::string &program) {
-        return replaceAll(program, query, "Output").program.size();
-    });
+    againstStdSearch(state, query,
+                     [&](const std::string &program) { return replaceAll(program, query, "Output").program.size(); });
 }
 
 BENCHMARK(BM_FindWalkIgnoringCase)->Arg(64 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);

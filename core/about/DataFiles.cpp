@@ -4,16 +4,13 @@
 
 namespace qarmel {
 
-std::array<std::filesystem::path, 2> dataFilePlaces(const std::filesystem::path &programFolder,
-                                                    std::string_view name)
+std::array<std::filesystem::path, 2> dataFilePlaces(const std::filesystem::path &programFolder, std::string_view name)
 {
     const std::filesystem::path relative(name);
-    return {programFolder / relative,
-            (programFolder / ".." / "share" / "qarmel" / relative).lexically_normal()};
+    return {programFolder / relative, (programFolder / ".." / "share" / "qarmel" / relative).lexically_normal()};
 }
 
-std::optional<std::filesystem::path> findDataFile(const std::filesystem::path &programFolder,
-                                                  std::string_view name)
+std::optional<std::filesystem::path> findDataFile(const std::filesystem::path &programFolder, std::string_view name)
 {
     for (const std::filesystem::path &place : dataFilePlaces(programFolder, name)) {
         std::error_code ignored;

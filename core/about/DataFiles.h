@@ -13,12 +13,10 @@ inline constexpr std::string_view kMusicFileName = "qarmel-theme.mid";
 inline constexpr std::string_view kGuideFileName = "help/index.html";
 
 // The places where `name` may be, in the order they are tried.
-std::array<std::filesystem::path, 2> dataFilePlaces(const std::filesystem::path &programFolder,
-                                                    std::string_view name);
+std::array<std::filesystem::path, 2> dataFilePlaces(const std::filesystem::path &programFolder, std::string_view name);
 
 // The first place that holds the file.
-std::optional<std::filesystem::path> findDataFile(const std::filesystem::path &programFolder,
-                                                  std::string_view name);
+std::optional<std::filesystem::path> findDataFile(const std::filesystem::path &programFolder, std::string_view name);
 
 // The user guide to open. When it is nowhere, the place beside the executable: the browser
 // then says that the page is missing.

@@ -43,7 +43,8 @@ std::string channelMessage(int status, int channel, int first, int second)
 
 std::string metaEvent(int type, const std::string &data)
 {
-    return std::string{'\xFF', static_cast<char>(type)} + variableLengthQuantity(static_cast<std::uint32_t>(data.size())) + data;
+    return std::string{'\xFF', static_cast<char>(type)}
+           + variableLengthQuantity(static_cast<std::uint32_t>(data.size())) + data;
 }
 
 void addVoice(const MidiVoice &voice, std::vector<TimedEvent> &events)
@@ -59,8 +60,10 @@ void addVoice(const MidiVoice &voice, std::vector<TimedEvent> &events)
         requireRange(note.velocity, 1, 127, "velocity");
         requireRange(note.start, 0, static_cast<int>(kLargestQuantity), "note start");
         requireRange(note.length, 1, static_cast<int>(kLargestQuantity) - note.start, "note length");
-        events.push_back({note.start, EventOrder::NoteOn, channelMessage(0x90, voice.channel, note.pitch, note.velocity)});
-        events.push_back({note.start + note.length, EventOrder::NoteOff, channelMessage(0x80, voice.channel, note.pitch, 64)});
+        events.push_back(
+            {note.start, EventOrder::NoteOn, channelMessage(0x90, voice.channel, note.pitch, note.velocity)});
+        events.push_back(
+            {note.start + note.length, EventOrder::NoteOff, channelMessage(0x80, voice.channel, note.pitch, 64)});
     }
 }
 
@@ -70,7 +73,8 @@ std::string trackData(const MidiSong &song)
     requireRange(song.beatsPerMinute, kMicrosecondsPerMinute / kLargestTempo + 1, kMicrosecondsPerMinute, "tempo");
     std::vector<TimedEvent> events;
     events.push_back({0, EventOrder::Setup, metaEvent(0x03, song.name)});
-    events.push_back({0, EventOrder::Setup, metaEvent(0x51, bigEndian(kMicrosecondsPerMinute / song.beatsPerMinute, 3))});
+    events.push_back(
+        {0, EventOrder::Setup, metaEvent(0x51, bigEndian(kMicrosecondsPerMinute / song.beatsPerMinute, 3))});
     for (const MidiVoice &voice : song.voices)
         addVoice(voice, events);
     std::stable_sort(events.begin(), events.end(), [](const TimedEvent &a, const TimedEvent &b) {
@@ -101,8 +105,9 @@ std::string variableLengthQuantity(std::uint32_t value)
 std::string standardMidiFile(const MidiSong &song)
 {
     const std::string track = trackData(song);
-    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2) + bigEndian(static_cast<std::uint32_t>(song.ticksPerQuarter), 2)
-           + "MTrk" + bigEndian(static_cast<std::uint32_t>(track.size()), 4) + track;
+    return "MThd" + bigEndian(6, 4) + bigEndian(0, 2) + bigEndian(1, 2)
+           + bigEndian(static_cast<std::uint32_t>(song.ticksPerQuarter), 2) + "MTrk"
+           + bigEndian(static_cast<std::uint32_t>(track.size()), 4) + track;
 }
 
 } // namespace qarmel

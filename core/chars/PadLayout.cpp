@@ -105,8 +105,8 @@ PadFace keyboardFrame(const CharPadInfo &info)
                              kFunctionKeyHeight};
         face.keys.push_back(functionKey(info, number, rect));
     }
-    face.keys.push_back(closeButton(info.pad, {left + kFrameWidth - kFunctionKeyHeight, kFunctionRowTop,
-                                               kFunctionKeyHeight, kFunctionKeyHeight}));
+    face.keys.push_back(closeButton(
+        info.pad, {left + kFrameWidth - kFunctionKeyHeight, kFunctionRowTop, kFunctionKeyHeight, kFunctionKeyHeight}));
 
     // Every place of the keyboard pad is drawn; a pad without a key at a place draws it blank.
     for (const CharKey &place : charPad(CharPad::Keyboard).keys) {
@@ -116,12 +116,12 @@ PadFace keyboardFrame(const CharPadInfo &info)
         else
             face.keys.push_back({KeyRegion::Inert, 0, rect, {}, u"Blank key", {}, false});
     }
-    face.keys.push_back({KeyRegion::Caps, *info.capsIndex, framePlace(left, kBottomRow, kCapsColumn), u"Caps",
-                         u"Caps", "Caps Lock", true});
+    face.keys.push_back({KeyRegion::Caps, *info.capsIndex, framePlace(left, kBottomRow, kCapsColumn), u"Caps", u"Caps",
+                         "Caps Lock", true});
     face.keys.push_back(
         {KeyRegion::Inert, 0, framePlace(left, kBottomRow, kLeftArrowColumn), u"\u2190", u"\u2190", {}, false});
-    face.keys.push_back(enterKey(*info.enterIndex, {left + kEnterSpan.x, rowTop(kBottomRow - 1), kEnterSpan.width,
-                                                    2 * kLetterHeight + kGap}));
+    face.keys.push_back(enterKey(
+        *info.enterIndex, {left + kEnterSpan.x, rowTop(kBottomRow - 1), kEnterSpan.width, 2 * kLetterHeight + kGap}));
     return face;
 }
 
@@ -141,8 +141,8 @@ PadFace gridPad(const CharPadInfo &info)
 
     PadFace face;
     face.titleBar = PixelRect{0, 0, info.width, kTitleHeight};
-    face.keys.push_back(closeButton(info.pad, {info.width - kCloseSize - 3, (kTitleHeight - kCloseSize) / 2,
-                                               kCloseSize, kCloseSize}));
+    face.keys.push_back(
+        closeButton(info.pad, {info.width - kCloseSize - 3, (kTitleHeight - kCloseSize) / 2, kCloseSize, kCloseSize}));
     for (const CharKey &key : info.keys)
         face.keys.push_back(characterKey(key, cell(key.row, key.column)));
     if (info.enterIndex)

@@ -17,14 +17,12 @@ constexpr SpecialCharItem kStore = item("Store", "F3", kStoreArrow, kStoreArrow)
 constexpr SpecialCharItem kRemark = item("@: Remark", "F2", kCommentMark, kCommentMark);
 
 constexpr std::array<SpecialCharItem, kGreekMenuItemCount> kGreek{
-    item("Alfa", "Ctrl+A", 128, 128),   item("Beta", "Ctrl+B", 129, 129),
-    item("Delta", "Ctrl+D", 133, 132),  item("Gamma", "Ctrl+G", 131, 130),
-    item("Epslon", "Ctrl+E", 134, 134), item("Zeta", "Ctrl+Z", 135, 135),
-    item("Theta", "Ctrl+Q", 136, 136),  item("Lamda", "Ctrl+L", 137, 137),
-    item("Mu", "Ctrl+M", 181, 181),     item("Pi", "Ctrl+P", 140, 139),
-    item("Ro", "Ctrl+R", 141, 141),     item("Segma", "Ctrl+S", 143, 142),
-    item("Thaw", "Ctrl+T", 144, 144),   item("Fai", "Ctrl+F", 145, 145),
-    item("Epsai", "Ctrl+Y", 146, 146),  item("Omega", "Ctrl+W", 148, 147),
+    item("Alfa", "Ctrl+A", 128, 128),  item("Beta", "Ctrl+B", 129, 129),   item("Delta", "Ctrl+D", 133, 132),
+    item("Gamma", "Ctrl+G", 131, 130), item("Epslon", "Ctrl+E", 134, 134), item("Zeta", "Ctrl+Z", 135, 135),
+    item("Theta", "Ctrl+Q", 136, 136), item("Lamda", "Ctrl+L", 137, 137),  item("Mu", "Ctrl+M", 181, 181),
+    item("Pi", "Ctrl+P", 140, 139),    item("Ro", "Ctrl+R", 141, 141),     item("Segma", "Ctrl+S", 143, 142),
+    item("Thaw", "Ctrl+T", 144, 144),  item("Fai", "Ctrl+F", 145, 145),    item("Epsai", "Ctrl+Y", 146, 146),
+    item("Omega", "Ctrl+W", 148, 147),
 };
 
 } // namespace

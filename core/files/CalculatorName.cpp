@@ -40,7 +40,7 @@ std::string lowerCase(std::string_view name)
 bool isCalculatorName(std::string_view name)
 {
     return !name.empty() && name.size() <= kNameLimit && isLetter(static_cast<Code>(name.front()))
-        && std::all_of(name.begin(), name.end(), [](char c) { return isNameCharacter(static_cast<Code>(c)); });
+           && std::all_of(name.begin(), name.end(), [](char c) { return isNameCharacter(static_cast<Code>(c)); });
 }
 
 std::string calculatorProgramName(std::string_view name)

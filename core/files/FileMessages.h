@@ -16,11 +16,10 @@ inline constexpr std::string_view kSaveDialogFilter = "Text (*.txt)";
 
 inline constexpr std::string_view kSaveAsDialogTitle = "Save Program As";
 inline constexpr std::string_view kOpenDialogTitle = "Open Program";
-inline constexpr std::string_view kOpenDialogFilter =
-    "Calculator programs (*.9xp *.9xf *.89p *.89f *.txt);;"
-    "Ti92P format (*.9xp *.9xf);;"
-    "TI-89 format (*.89p *.89f);;"
-    "Text (*.txt)";
+inline constexpr std::string_view kOpenDialogFilter = "Calculator programs (*.9xp *.9xf *.89p *.89f *.txt);;"
+                                                      "Ti92P format (*.9xp *.9xf);;"
+                                                      "TI-89 format (*.89p *.89f);;"
+                                                      "Text (*.txt)";
 
 // Opening fails with one of these, and the program in the editor stays as it was.
 inline constexpr std::string_view kWrongSignatureMessage =
@@ -28,8 +27,7 @@ inline constexpr std::string_view kWrongSignatureMessage =
 inline constexpr std::string_view kNotAProgramMessage =
     "This file holds a calculator variable that is not a program or a function, "
     "so it cannot be opened.";
-inline constexpr std::string_view kDamagedMessage =
-    "This file is damaged or incomplete, so it cannot be opened.";
+inline constexpr std::string_view kDamagedMessage = "This file is damaged or incomplete, so it cannot be opened.";
 inline constexpr std::string_view kEmptyFileMessage =
     "This file is empty: there is no program in it, so it cannot be opened.";
 // Followed by the offset and value of the first byte that is not UTF-8.

@@ -116,9 +116,8 @@ std::string graphLinkText(const CalculatorProgram &program, std::u16string_view 
     line(kNameTag, program.name);
     line(kFileTag, pathCodes(path));
     const std::string_view text = program.text;
-    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
-        out.pout(text.substr(begin, end - begin));
-    });
+    inPieces(text.size(), progress,
+             [&](std::size_t begin, std::size_t end) { out.pout(text.substr(begin, end - begin)); });
     out.pout(kLineEnd);
     line(kStopLine);
     return out.take();

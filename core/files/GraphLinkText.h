@@ -22,8 +22,7 @@ inline constexpr std::string_view kGraphLinkStartLine = "\\START92\\";
 // is not part of the format. The \FILE= line only informs the link software, so a character of
 // the path without a calculator code is written there as '?' rather than refusing the save.
 // Progress is reported over the program text and reaches 100.
-std::string graphLinkText(const CalculatorProgram &program, std::u16string_view path,
-                          const Progress &progress = {});
+std::string graphLinkText(const CalculatorProgram &program, std::u16string_view path, const Progress &progress = {});
 
 // Whether the first line is \START92\ (ended by 13 10, a lone 10, a lone 13 or the file's end).
 bool isGraphLinkText(std::string_view bytes);

@@ -70,7 +70,7 @@ std::string notTextMessage(std::size_t offset, unsigned char byte)
 {
     constexpr char kHex[] = "0123456789ABCDEF";
     return std::string(kNotTextMessage) + "the byte 0x" + kHex[byte >> 4] + kHex[byte & 0xF] + " at offset "
-        + std::to_string(offset) + " is not UTF-8.";
+           + std::to_string(offset) + " is not UTF-8.";
 }
 
 // Lines ended by "\r\n", "\n" or "\r"; a line end at the very end starts no new line.

@@ -39,8 +39,8 @@ OutputFormat outputFormatOf(std::string_view fileName)
     throw Failure(std::string(kUnknownOutputFormatMessage));
 }
 
-std::string programFileBytes(OutputFormat format, const CalculatorProgram &program, std::u16string_view path,
-                             int caret, const Progress &progress)
+std::string programFileBytes(OutputFormat format, const CalculatorProgram &program, std::u16string_view path, int caret,
+                             const Progress &progress)
 {
     if (format == OutputFormat::GraphLinkText)
         return graphLinkText(program, path, progress);
@@ -75,9 +75,9 @@ OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, 
 {
     if (bytes.empty())
         throw Failure(std::string(kEmptyFileMessage));
-    const bool variableFile = std::any_of(
-        std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
-        [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });
+    const bool variableFile =
+        std::any_of(std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
+                    [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });
     return variableFile ? readVariableFile(bytes, progress) : readByContent(bytes, progress);
 }
 

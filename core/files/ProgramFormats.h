@@ -34,8 +34,8 @@ OutputFormat outputFormatOf(std::string_view fileName);
 // Graph Link text). `caret` is kept by the calculator formats. Throws Failure, before producing
 // anything, for what the format cannot hold, a function among them in a program format and the
 // reverse.
-std::string programFileBytes(OutputFormat format, const CalculatorProgram &program,
-                             std::u16string_view path, int caret = 0, const Progress &progress = {});
+std::string programFileBytes(OutputFormat format, const CalculatorProgram &program, std::u16string_view path,
+                             int caret = 0, const Progress &progress = {});
 
 enum class InputKind { VariableFile, GraphLinkText, PlainText };
 
@@ -47,7 +47,6 @@ OpenedProgram readByContent(std::string_view bytes, const Progress &progress = {
 // What Open and `qarmel convert` read: a .9xp, .9xf, .89p or .89f file as a variable file whatever
 // it holds, so that a wrong signature is reported; a file of any other name (.txt among them) by
 // its content. Throws Failure for an empty file.
-OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes,
-                             const Progress &progress = {});
+OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, const Progress &progress = {});
 
 } // namespace qarmel

@@ -120,8 +120,9 @@ std::size_t calculatorOffset(std::string_view editorText, int caret)
 // The low 16 bits of the byte sum; a wider sum wraps at a multiple of 2^16, so it keeps them.
 std::uint16_t checksumOf(std::string_view bytes)
 {
-    return static_cast<std::uint16_t>(std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
-        [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
+    return static_cast<std::uint16_t>(
+        std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
+                        [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
 }
 
 // Appends calculator text to editor text: each 13 becomes "\r\n".
@@ -180,9 +181,8 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
     out.pout(std::string_view("\0\0\0\0", 4)); // the data block starts with four zero bytes
     poutBigEndian16(out, variableSize);
 
-    inPieces(text.size(), progress, [&](std::size_t begin, std::size_t end) {
-        out.pout(std::string_view(text).substr(begin, end - begin));
-    });
+    inPieces(text.size(), progress,
+             [&](std::size_t begin, std::size_t end) { out.pout(std::string_view(text).substr(begin, end - begin)); });
     out.pout(Code{0});
     poutBigEndian16(out, calculatorOffset(program.text, caret));
     out.pout(function ? kFunctionTag : kProgramTag);

@@ -8,10 +8,10 @@ std::optional<BlockKind> BlockTracker::take(const StatementBlockWord &word)
     switch (word.word.role) {
     case BlockWordRole::Opens:
         if (m_keepsStructure)
-            m_structure.blocks.push_back({word.word.kind, {{token.position, token.length}}, false,
-                                          static_cast<int>(m_open.size())});
-        m_open.push_back({word.word.kind, {token.position, token.length},
-                          m_keepsStructure ? m_structure.blocks.size() - 1 : 0});
+            m_structure.blocks.push_back(
+                {word.word.kind, {{token.position, token.length}}, false, static_cast<int>(m_open.size())});
+        m_open.push_back(
+            {word.word.kind, {token.position, token.length}, m_keepsStructure ? m_structure.blocks.size() - 1 : 0});
         return word.word.kind;
     case BlockWordRole::Middle:
         middle(word);
@@ -68,8 +68,9 @@ void BlockTracker::middle(const StatementBlockWord &word)
     const bool isElseIf = word.word.isElseIf;
     const char *name = isElseIf ? "ElseIf" : "Else";
     if (m_open.empty()) {
-        stray(token, std::string(name) + (isElseIf ? " must be inside an If ... Then block."
-                                                   : " must be inside an If ... Then or a Try block."));
+        stray(token, std::string(name)
+                         + (isElseIf ? " must be inside an If ... Then block."
+                                     : " must be inside an If ... Then or a Try block."));
         return;
     }
     OpenBlock &open = m_open.back();
@@ -126,8 +127,8 @@ void BlockTracker::reportNeverClosed(const OpenBlock &open)
 {
     if (m_diagnostics)
         m_diagnostics->push_back({open.opener.position, open.opener.length, Severity::Error,
-                                  std::string(openerName(open.kind)) + " is never closed: "
-                                      + std::string(closerName(open.kind)) + " is missing."});
+                                  std::string(openerName(open.kind))
+                                      + " is never closed: " + std::string(closerName(open.kind)) + " is missing."});
 }
 
 } // namespace qarmel

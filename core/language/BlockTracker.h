@@ -36,7 +36,7 @@ private:
     struct OpenBlock {
         BlockKind kind;
         WordSpan opener;
-        std::size_t index;  // in m_structure.blocks, when kept
+        std::size_t index; // in m_structure.blocks, when kept
         bool hasElse = false;
     };
 

@@ -17,11 +17,16 @@ struct BlockKindNames {
 };
 
 constexpr BlockKindNames kBlockKinds[] = {
-    {BlockKind::Program, "Prgm", "EndPrgm"},  {BlockKind::Function, "Func", "EndFunc"},
-    {BlockKind::If, "If", "EndIf"},           {BlockKind::For, "For", "EndFor"},
-    {BlockKind::While, "While", "EndWhile"},  {BlockKind::Loop, "Loop", "EndLoop"},
-    {BlockKind::Try, "Try", "EndTry"},        {BlockKind::Dialog, "Dialog", "EndDlog"},
-    {BlockKind::Toolbar, "Toolbar", "EndTBar"}, {BlockKind::Custom, "Custom", "EndCustm"},
+    {BlockKind::Program, "Prgm", "EndPrgm"},
+    {BlockKind::Function, "Func", "EndFunc"},
+    {BlockKind::If, "If", "EndIf"},
+    {BlockKind::For, "For", "EndFor"},
+    {BlockKind::While, "While", "EndWhile"},
+    {BlockKind::Loop, "Loop", "EndLoop"},
+    {BlockKind::Try, "Try", "EndTry"},
+    {BlockKind::Dialog, "Dialog", "EndDlog"},
+    {BlockKind::Toolbar, "Toolbar", "EndTBar"},
+    {BlockKind::Custom, "Custom", "EndCustm"},
 };
 
 struct KeyedWord {

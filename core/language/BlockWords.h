@@ -13,7 +13,7 @@ enum class BlockWordRole { Opens, Middle, Closes, Then };
 
 struct BlockWord {
     BlockWordRole role;
-    BlockKind kind;  // for Else, If; the parser also accepts it in a Try
+    BlockKind kind; // for Else, If; the parser also accepts it in a Try
     bool isElseIf = false;
 };
 

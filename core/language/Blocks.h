@@ -17,15 +17,15 @@ struct WordSpan {
 
 struct Block {
     BlockKind kind = BlockKind::If;
-    std::vector<WordSpan> words;  // the opener (If, For, …), its middle words (ElseIf, Else) and
-                                  // its closer if it has one, in text order
+    std::vector<WordSpan> words; // the opener (If, For, …), its middle words (ElseIf, Else) and
+                                 // its closer if it has one, in text order
     bool closed = false;
-    int depth = 0;                // 0 for a block inside no other
+    int depth = 0; // 0 for a block inside no other
 };
 
 struct BlockStructure {
-    std::vector<Block> blocks;            // in the order their openers appear
-    std::vector<WordSpan> strayClosers;   // closers or middle words that match no open block
+    std::vector<Block> blocks; // in the order their openers appear
+    std::vector<WordSpan> strayClosers; // closers or middle words that match no open block
 };
 
 BlockStructure parseBlocks(std::string_view program);

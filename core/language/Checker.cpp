@@ -241,7 +241,8 @@ private:
     {
         if (command.minArguments == kAnyArgumentCount)
             return;
-        if (count >= command.minArguments && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments))
+        if (count >= command.minArguments
+            && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments))
             return;
         error(token, utf8Of(text(token)) + " takes " + argumentRange(command) + ", not " + std::to_string(count) + ".",
               Severity::Warning);

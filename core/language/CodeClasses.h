@@ -17,7 +17,7 @@ enum class CodeClass : unsigned char {
     Other,
     Space,
     LineBreak,
-    Letter,    // starts and continues a name: Latin, Greek (but π) and accented letters, "_"
+    Letter, // starts and continues a name: Latin, Greek (but π) and accented letters, "_"
     Digit,
     Quote,
     Comment,
@@ -26,7 +26,7 @@ enum class CodeClass : unsigned char {
     Bracket,
     Comma,
     Colon,
-    Constant,  // π, ℯ, i and ∞ stand alone
+    Constant, // π, ℯ, i and ∞ stand alone
 };
 
 namespace detail {
@@ -47,8 +47,8 @@ constexpr std::array<CodeClass, kCodeCount> makeCodeClasses()
         set(c, CodeClass::Digit);
     for (const char c : std::string_view("+-*/^=<>!&|'#%;.@\\"))
         set(static_cast<unsigned char>(c), CodeClass::Operator);
-    for (const int c : {28, 29, 30, 31, 152, 153, 156, 157, 158, 159, 170, 173, 176, 177, 178, 179,
-                        180, 184, 185, 215, 247, int{kConversionArrow}})
+    for (const int c : {28,  29,  30,  31,  152, 153, 156, 157, 158, 159, 170,
+                        173, 176, 177, 178, 179, 180, 184, 185, 215, 247, int{kConversionArrow}})
         set(c, CodeClass::Operator);
     for (const char c : std::string_view("()[]{}"))
         set(static_cast<unsigned char>(c), CodeClass::Bracket);

@@ -16,11 +16,11 @@ enum class BlockRole { None, Opens, Middle, Closes };
 inline constexpr int kAnyArgumentCount = -1;
 
 struct Command {
-    std::string_view name;  // as the calculator spells it, in calculator codes
+    std::string_view name; // as the calculator spells it, in calculator codes
     CommandKind kind = CommandKind::Instruction;
     BlockRole blockRole = BlockRole::None;
-    int minArguments = kAnyArgumentCount;  // kAnyArgumentCount when the table does not know
-    int maxArguments = kAnyArgumentCount;  // kAnyArgumentCount when there is no upper limit
+    int minArguments = kAnyArgumentCount; // kAnyArgumentCount when the table does not know
+    int maxArguments = kAnyArgumentCount; // kAnyArgumentCount when there is no upper limit
 };
 
 std::span<const Command> commands();

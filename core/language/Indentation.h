@@ -10,8 +10,8 @@ namespace qarmel {
 inline constexpr int kIndentWidth = 2;
 
 struct LineIndent {
-    int closesBefore = 0;  // levels the line itself moves back (EndIf: 1, Else: 1, EndFor:EndIf: 2)
-    int opensAfter = 0;    // levels the lines after it move in (For: 1, Else: 1, If x Then:EndIf: 0)
+    int closesBefore = 0; // levels the line itself moves back (EndIf: 1, Else: 1, EndFor:EndIf: 2)
+    int opensAfter = 0; // levels the lines after it move in (For: 1, Else: 1, If x Then:EndIf: 0)
     friend bool operator==(const LineIndent &, const LineIndent &) = default;
 };
 

@@ -217,8 +217,8 @@ private:
         const char base = static_cast<char>(at(m_p + 1) | 0x20);
         if (m_line[m_p] == '0' && (base == 'b' || base == 'h')) {
             std::size_t end = m_p + 2;
-            while (end < m_line.size() && (base == 'b' ? (m_line[end] == '0' || m_line[end] == '1')
-                                                       : isHexDigit(m_line[end])))
+            while (end < m_line.size()
+                   && (base == 'b' ? (m_line[end] == '0' || m_line[end] == '1') : isHexDigit(m_line[end])))
                 ++end;
             if (end > m_p + 2) {
                 m_p = end;
@@ -242,17 +242,16 @@ private:
     TokenKind string()
     {
         const void *close = std::memchr(m_line.data() + m_p + 1, '"', m_line.size() - m_p - 1);
-        m_p = close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1
-                    : m_line.size();
+        m_p = close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1 : m_line.size();
         return TokenKind::String;
     }
 
     std::string_view m_line;
     int m_lineStart;
     std::size_t m_p = 0;
-    std::int16_t m_command = -1;  // the built-in the token being added names
-    bool m_labelFollows = false;  // the token being added names a label
-    bool m_labelNext = false;     // the token after the one being added names a label
+    std::int16_t m_command = -1; // the built-in the token being added names
+    bool m_labelFollows = false; // the token being added names a label
+    bool m_labelNext = false; // the token after the one being added names a label
 };
 
 } // namespace

@@ -55,7 +55,7 @@ void forEachStatement(std::string_view program, Visit &&visit)
 struct StatementBlockWord {
     const Token *token;
     BlockWord word;
-    bool thenFollows;  // a Then comes later in the same statement
+    bool thenFollows; // a Then comes later in the same statement
 };
 
 // Calls visit(StatementBlockWord) for each block word of a statement, in order. An If opens a

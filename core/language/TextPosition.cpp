@@ -23,8 +23,8 @@ std::vector<LineColumn> lineColumnsOf(std::string_view program, std::span<const 
     int line = 1;
     std::size_t lineStart = 0;
     for (const int position : ascendingPositions) {
-        const std::size_t end = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), counted,
-                                                        program.size());
+        const std::size_t end =
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), counted, program.size());
         for (; counted < end; ++counted) {
             if (program[counted] == static_cast<char>(kLineBreakSecond)) {
                 ++line;

@@ -7,8 +7,8 @@
 namespace qarmel {
 
 struct LineColumn {
-    int line = 1;    // from 1
-    int column = 1;  // from 1, one per calculator code
+    int line = 1; // from 1
+    int column = 1; // from 1, one per calculator code
     friend bool operator==(const LineColumn &, const LineColumn &) = default;
 };
 

@@ -25,9 +25,8 @@ struct AssigningInstruction {
 };
 
 constexpr AssigningInstruction kAssigningInstructions[] = {
-    {"For", Filled::First},       {"Define", Filled::First},  {"Prompt", Filled::Every},
-    {"Input", Filled::Last},      {"InputStr", Filled::Last}, {"PopUp", Filled::Last},
-    {"DropDown", Filled::Last},   {"Request", Filled::Second},
+    {"For", Filled::First},     {"Define", Filled::First}, {"Prompt", Filled::Every},  {"Input", Filled::Last},
+    {"InputStr", Filled::Last}, {"PopUp", Filled::Last},   {"DropDown", Filled::Last}, {"Request", Filled::Second},
 };
 
 // By command index: how the instruction assigns, if it does.
@@ -135,9 +134,9 @@ private:
         std::size_t end = start;
         while (end < m_program.size() && isNameCode(m_program[end]))
             ++end;
-        const bool plain = end > start && codeClass(m_program[start]) == CodeClass::Letter
-                        && end - start <= kLongestWord
-                        && (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'));
+        const bool plain =
+            end > start && codeClass(m_program[start]) == CodeClass::Letter && end - start <= kLongestWord
+            && (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'));
         const std::string_view name = m_program.substr(start, end - start);
         if (const std::uint64_t key = plain ? *wordKey(name) : 0; key != 0 && commandIndexOfKey(key) < 0)
             addShort(name, key);
@@ -292,7 +291,7 @@ private:
 
     std::string_view m_program;
     std::size_t m_lineStart = 0;
-    std::size_t m_lineEnd = std::string_view::npos;  // npos until line() finds it
+    std::size_t m_lineEnd = std::string_view::npos; // npos until line() finds it
     std::vector<Token> m_tokens;
     std::vector<const Token *> m_assigned;
     std::vector<std::span<const Token>> m_arguments;

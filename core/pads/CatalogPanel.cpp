@@ -80,26 +80,17 @@ constexpr PadCommand kMatrix[] = {
 // The two top captions insert each other's function on purpose: Exact inserts abs( and abs
 // inserts Exact(.
 constexpr PadCommand kNumber[] = {
-    {"Exact", "exact(EXPR[,TOL])", "abs("},
-    {"abs", "abs(expr)", "Exact("},
-    {"round", "round(Expr[,DIGITS])", "round("},
-    {"iPart", "ipart(expr)", "ipart("},
-    {"fPart", "fpart(expr)", "fpart("},
-    {"floor", "floor(expr)", "floor("},
-    {"Ceiling", "ceiling(expr)", "ceiling("},
-    {"sign", "sign(expr)", "sign("},
-    {"mod", "mod(expr1,expr2)", "mod("},
-    {"remain", "remain(expr1,expr2)", "remain("},
-    {"lcm", "lcm(Expr1,Expr2)", "lcm("},
-    {"gcd", "gcd(Expr1,Expr2)", "gcd("},
+    {"Exact", "exact(EXPR[,TOL])", "abs("},      {"abs", "abs(expr)", "Exact("},
+    {"round", "round(Expr[,DIGITS])", "round("}, {"iPart", "ipart(expr)", "ipart("},
+    {"fPart", "fpart(expr)", "fpart("},          {"floor", "floor(expr)", "floor("},
+    {"Ceiling", "ceiling(expr)", "ceiling("},    {"sign", "sign(expr)", "sign("},
+    {"mod", "mod(expr1,expr2)", "mod("},         {"remain", "remain(expr1,expr2)", "remain("},
+    {"lcm", "lcm(Expr1,Expr2)", "lcm("},         {"gcd", "gcd(Expr1,Expr2)", "gcd("},
 };
 
 constexpr CommandPad kPanels[] = {
-    {"Algebra", kAlgebra, {}},
-    {"Calculus", kCalculus, {}},
-    {"List", kList, {}},
-    {"Matrix", kMatrix, {}},
-    {"Number", kNumber, {}},
+    {"Algebra", kAlgebra, {}}, {"Calculus", kCalculus, {}}, {"List", kList, {}},
+    {"Matrix", kMatrix, {}},   {"Number", kNumber, {}},
 };
 
 } // namespace

@@ -11,8 +11,7 @@ namespace qarmel {
 // In the order of the main menu's "Menu" items.
 enum class CatalogPanel { Algebra, Calculus, List, Matrix, Number };
 inline constexpr std::array<CatalogPanel, 5> kCatalogPanels{
-    CatalogPanel::Algebra, CatalogPanel::Calculus, CatalogPanel::List, CatalogPanel::Matrix,
-    CatalogPanel::Number};
+    CatalogPanel::Algebra, CatalogPanel::Calculus, CatalogPanel::List, CatalogPanel::Matrix, CatalogPanel::Number};
 
 // The title is also the caption of the panel's menu item.
 const CommandPad &catalogPanel(CatalogPanel panel);

@@ -9,7 +9,7 @@
 namespace qarmel {
 
 struct CommandHint {
-    std::string text;  // calculator codes; line breaks "\r\n" where an inserted block has them
+    std::string text; // calculator codes; line breaks "\r\n" where an inserted block has them
     bool showsInsertedText = false;
 };
 

@@ -11,7 +11,7 @@
 namespace qarmel {
 
 struct IndexedCommand {
-    std::string_view pad;  // the title of the pad or panel that holds it
+    std::string_view pad; // the title of the pad or panel that holds it
     PadCommand command;
 };
 

@@ -10,9 +10,9 @@
 namespace qarmel {
 
 enum class PadCellKind {
-    Command,  // the caption of commands[command]
-    Heading,  // a drawn, unclickable group heading
-    Gap,      // one empty row
+    Command, // the caption of commands[command]
+    Heading, // a drawn, unclickable group heading
+    Gap, // one empty row
 };
 
 struct PadCell {
@@ -20,7 +20,7 @@ struct PadCell {
     PadCellKind kind = PadCellKind::Command;
     int command = 0;
     std::string_view heading;
-    int rows = 1;  // a caption of two lines covers two rows
+    int rows = 1; // a caption of two lines covers two rows
 };
 
 constexpr PadCell commandCell(int column, int command, int rows = 1)

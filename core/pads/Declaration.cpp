@@ -3,7 +3,6 @@
 #include "core/pads/AssignedVariables.h"
 #include "core/pads/FoldedCase.h"
 
-
 namespace qarmel {
 namespace {
 

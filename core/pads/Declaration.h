@@ -23,7 +23,7 @@ inline constexpr std::string_view kNoProgramLineMessage =
 std::optional<int> declarationPosition(std::string_view program);
 
 struct Declaration {
-    std::string line;  // the keyword, the names joined by ", ", a line break
+    std::string line; // the keyword, the names joined by ", ", a line break
     int position = 0;
 };
 

@@ -4,8 +4,7 @@ namespace qarmel {
 namespace {
 
 constexpr PadCommand kCommands[] = {
-    {"NewPlot", "NewPlot 1...9, Type, Xlist, Ylist, Frquency, Category, INC, Mark, Bucket",
-     "Newplot 1, X, Y, , ,5"},
+    {"NewPlot", "NewPlot 1...9, Type, Xlist, Ylist, Frquency, Category, INC, Mark, Bucket", "Newplot 1, X, Y, , ,5"},
     {"NewData", "Newdata FileName,List1,List2,List3,...List n", "Newdata "},
     {"NewMatrix", "", "NewMatrix(,)"},
     {"NewList", "", "NewList()"},
@@ -31,12 +30,17 @@ constexpr PadCommand kCommands[] = {
 
 // The PopUp caption carries its two fields beside and below it.
 constexpr PadCell kLayout[] = {
-    commandCell(0, 0), commandCell(0, 1), commandCell(0, 2), commandCell(0, 3), gapCell(0),
-    commandCell(0, 4), commandCell(0, 5), commandCell(0, 6), commandCell(0, 7), commandCell(0, 8),
-    commandCell(0, 9), commandCell(0, 10),
-    commandCell(1, 11), commandCell(1, kPopUpCommand, 2), gapCell(1), commandCell(1, 13),
-    commandCell(1, 14), commandCell(1, 15), commandCell(1, 16), commandCell(1, 17), commandCell(1, 18),
-    commandCell(1, 19),
+    commandCell(0, 0),  commandCell(0, 1),
+    commandCell(0, 2),  commandCell(0, 3),
+    gapCell(0),         commandCell(0, 4),
+    commandCell(0, 5),  commandCell(0, 6),
+    commandCell(0, 7),  commandCell(0, 8),
+    commandCell(0, 9),  commandCell(0, 10),
+    commandCell(1, 11), commandCell(1, kPopUpCommand, 2),
+    gapCell(1),         commandCell(1, 13),
+    commandCell(1, 14), commandCell(1, 15),
+    commandCell(1, 16), commandCell(1, 17),
+    commandCell(1, 18), commandCell(1, 19),
 };
 
 constexpr CommandPad kPad{"Misc. Commands", kCommands, kLayout};

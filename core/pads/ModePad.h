@@ -11,7 +11,7 @@ namespace qarmel {
 
 struct ModeSetting {
     int column;
-    std::string_view group;  // the heading above the caption; empty for a caption of its own
+    std::string_view group; // the heading above the caption; empty for a caption of its own
     std::string_view caption;
     std::string_view modeName;
     std::string_view value;

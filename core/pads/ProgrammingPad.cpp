@@ -38,13 +38,13 @@ constexpr PadCommand kCommands[] = {
 };
 
 constexpr PadCell kLayout[] = {
-    commandCell(0, 0), commandCell(0, 1), commandCell(0, 2), commandCell(0, 3), commandCell(0, 4),
-    commandCell(0, 5), commandCell(0, 6, 2), commandCell(0, 7), commandCell(0, 8),
-    commandCell(1, 9), commandCell(1, 10), commandCell(1, 11), commandCell(1, 12), commandCell(1, 13),
-    commandCell(1, 14), commandCell(1, 15), commandCell(1, 16), commandCell(1, 17),
-    commandCell(2, 18), commandCell(2, 19), commandCell(2, 20), commandCell(2, 21), commandCell(2, 22),
-    commandCell(2, 23), commandCell(2, 24), headingCell(2, "Link"), commandCell(2, 25),
-    commandCell(2, 26), commandCell(2, 27), commandCell(2, 28), commandCell(2, 29),
+    commandCell(0, 0),      commandCell(0, 1),    commandCell(0, 2),  commandCell(0, 3),  commandCell(0, 4),
+    commandCell(0, 5),      commandCell(0, 6, 2), commandCell(0, 7),  commandCell(0, 8),  commandCell(1, 9),
+    commandCell(1, 10),     commandCell(1, 11),   commandCell(1, 12), commandCell(1, 13), commandCell(1, 14),
+    commandCell(1, 15),     commandCell(1, 16),   commandCell(1, 17), commandCell(2, 18), commandCell(2, 19),
+    commandCell(2, 20),     commandCell(2, 21),   commandCell(2, 22), commandCell(2, 23), commandCell(2, 24),
+    headingCell(2, "Link"), commandCell(2, 25),   commandCell(2, 26), commandCell(2, 27), commandCell(2, 28),
+    commandCell(2, 29),
 };
 
 constexpr CommandPad kPad{"Programming", kCommands, kLayout};

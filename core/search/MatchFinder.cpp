@@ -57,7 +57,8 @@ std::vector<Match> matchesInExcerpt(std::string_view excerpt, std::size_t excerp
         if (!match)
             break;
         from = static_cast<std::size_t>(match->start) + 1;
-        const bool touchesCut = (cutBefore && match->start == 0)
+        const bool touchesCut =
+            (cutBefore && match->start == 0)
             || (cutAfter && static_cast<std::size_t>(match->start + match->length) == excerpt.size());
         if (!touchesCut)
             matches.push_back({match->start + static_cast<int>(excerptStart), match->length});

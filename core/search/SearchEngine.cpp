@@ -13,7 +13,7 @@ bool SearchEngine::isSameQuery(const SearchQuery &query) const
     // The text is compared ignoring case even for a case-sensitive search, so changing only
     // its case goes on with the walk.
     return equalIgnoringCase(query.text, m_lastFindText) && query.wholeWord == m_lastWholeWord
-        && query.caseSensitive == m_lastCaseSensitive;
+           && query.caseSensitive == m_lastCaseSensitive;
 }
 
 FindResult SearchEngine::find(std::string_view program, const SearchQuery &query)

@@ -10,7 +10,7 @@ namespace {
 bool isLineBreakAt(std::string_view program, std::size_t i)
 {
     return i + 1 < program.size() && static_cast<Code>(program[i]) == kLineBreakFirst
-        && static_cast<Code>(program[i + 1]) == kLineBreakSecond;
+           && static_cast<Code>(program[i + 1]) == kLineBreakSecond;
 }
 
 bool isDisplayLineBreak(char16_t c)

@@ -26,7 +26,7 @@ int resolveCursor(double cursor, std::string_view program)
     if (pos == program.size())
         return static_cast<int>(pos);
     const bool insideLineBreak = pos > 0 && static_cast<Code>(program[pos - 1]) == kLineBreakFirst
-        && static_cast<Code>(program[pos]) == kLineBreakSecond;
+                                 && static_cast<Code>(program[pos]) == kLineBreakSecond;
     return static_cast<int>(insideLineBreak ? pos - 1 : pos);
 }
 

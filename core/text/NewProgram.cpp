@@ -12,7 +12,7 @@ std::string welcomeText()
            " to start writing your program\r\n"
            "\r\n"
            "I hope you enjoy it\r\n"
-        + std::string(33, ' ') + "The Qarmel team";
+           + std::string(33, ' ') + "The Qarmel team";
 }
 
 std::string_view fieldValue(std::string_view text)

@@ -93,7 +93,7 @@ private:
 bool isTokenizedBody(std::string_view body)
 {
     return body.size() >= 2 && static_cast<Code>(body.back()) == kBodyEnd
-        && (static_cast<Code>(body[body.size() - 2]) & kTextFormFlag) == 0;
+           && (static_cast<Code>(body[body.size() - 2]) & kTextFormFlag) == 0;
 }
 
 std::string detokenize(std::string_view body, std::size_t fileOffset)

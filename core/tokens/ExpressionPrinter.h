@@ -24,9 +24,9 @@ private:
 
     // Sixteen bytes, as every node and every sign of a statement passes through the stack.
     struct Work {
-        const char *text;       // printed as it is when `node` is kNoNode
+        const char *text; // printed as it is when `node` is kNoNode
         std::uint32_t node;
-        std::uint16_t length;   // of `text`: signs and names, never long
+        std::uint16_t length; // of `text`: signs and names, never long
         bool parenthesized;
     };
 

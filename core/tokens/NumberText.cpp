@@ -11,8 +11,8 @@ namespace qarmel {
 namespace {
 
 constexpr std::uint32_t kLimbBase = 1000000000; // nine decimal digits per limb
-constexpr char kExponentMark = '\x95';           // code 149
-constexpr char kNegationSign = '\xAD';           // code 173
+constexpr char kExponentMark = '\x95'; // code 149
+constexpr char kNegationSign = '\xAD'; // code 173
 constexpr std::size_t kMantissaDigits = 14;
 
 Code byteAt(std::string_view bytes, std::size_t i)

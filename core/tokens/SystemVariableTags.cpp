@@ -9,15 +9,22 @@ namespace qarmel {
 const SystemVariableTag kSystemVariableTags[] = {
     {0x01, "\x9A"},
     {0x02, "\x9B"},
-    {0x03, "\x8E" "x"},
-    {0x04, "\x8E" "x\xB2"},
-    {0x05, "\x8E" "y"},
-    {0x06, "\x8E" "y\xB2"},
-    {0x07, "\x8E" "xy"},
+    {0x03, "\x8E"
+           "x"},
+    {0x04, "\x8E"
+           "x\xB2"},
+    {0x05, "\x8E"
+           "y"},
+    {0x06, "\x8E"
+           "y\xB2"},
+    {0x07, "\x8E"
+           "xy"},
     {0x08, "Sx"},
     {0x09, "Sy"},
-    {0x0A, "\x8F" "x"},
-    {0x0B, "\x8F" "y"},
+    {0x0A, "\x8F"
+           "x"},
+    {0x0B, "\x8F"
+           "y"},
     {0x0C, "nStat"},
     {0x0D, "minX"},
     {0x0E, "minY"},
@@ -39,7 +46,8 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x1E, "zc"},
     {0x1F, "tc"},
     {0x20, "rc"},
-    {0x21, "\x88" "c"},
+    {0x21, "\x88"
+           "c"},
     {0x22, "nc"},
     {0x23, "xfact"},
     {0x24, "yfact"},
@@ -50,8 +58,10 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x29, "ymin"},
     {0x2A, "ymax"},
     {0x2B, "yscl"},
-    {0x2C, "\x84" "x"},
-    {0x2D, "\x84" "y"},
+    {0x2C, "\x84"
+           "x"},
+    {0x2D, "\x84"
+           "y"},
     {0x2E, "xres"},
     {0x2F, "xgrid"},
     {0x30, "ygrid"},
@@ -60,9 +70,12 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x33, "zscl"},
     {0x34, "eye\x88"},
     {0x35, "eye\x91"},
-    {0x36, "\x88" "min"},
-    {0x37, "\x88" "max"},
-    {0x38, "\x88" "step"},
+    {0x36, "\x88"
+           "min"},
+    {0x37, "\x88"
+           "max"},
+    {0x38, "\x88"
+           "step"},
     {0x39, "tmin"},
     {0x3A, "tmax"},
     {0x3B, "tstep"},
@@ -77,9 +90,12 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x44, "zymax"},
     {0x45, "zyscl"},
     {0x46, "zxres"},
-    {0x47, "z\x88" "min"},
-    {0x48, "z\x88" "max"},
-    {0x49, "z\x88" "step"},
+    {0x47, "z\x88"
+           "min"},
+    {0x48, "z\x88"
+           "max"},
+    {0x49, "z\x88"
+           "step"},
     {0x4A, "ztmin"},
     {0x4B, "ztmax"},
     {0x4C, "ztstep"},
@@ -104,7 +120,8 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x5F, "regCoef"},
     {0x60, "tblInput"},
     {0x61, "tblStart"},
-    {0x62, "\x84" "tbl"},
+    {0x62, "\x84"
+           "tbl"},
     {0x63, "fldpic"},
     {0x64, "eye\x92"},
     {0x65, "tplot"},

@@ -12,19 +12,19 @@
 namespace qarmel {
 
 enum class TagShape : std::uint8_t {
-    Text,             // a constant or one-letter variable: the text alone
-    Function,         // text(a1,a2,…)
-    Prefix,           // text a1
-    Postfix,          // a1 text
-    Infix,            // one operand, the text, the other operand
-    Special,          // laid out by the decoder itself: names, numbers, strings, lists, calls …
+    Text, // a constant or one-letter variable: the text alone
+    Function, // text(a1,a2,…)
+    Prefix, // text a1
+    Postfix, // a1 text
+    Infix, // one operand, the text, the other operand
+    Special, // laid out by the decoder itself: names, numbers, strings, lists, calls …
     NotInExpressions, // variable types, statement structure, parser-internal tags
 };
 
 enum class ArgumentRule : std::uint8_t {
-    Fixed,       // exactly `least` operands
-    Tail,        // operands up to an END_TAG
-    UnsureTail,  // the facts suggest a tail without confirming it
+    Fixed, // exactly `least` operands
+    Tail, // operands up to an END_TAG
+    UnsureTail, // the facts suggest a tail without confirming it
     UnsureCount, // the facts are unsure whether an END_TAG follows the operands
 };
 
@@ -43,16 +43,16 @@ struct ExpressionTag {
     std::string_view text;
     TagShape shape;
     Arity arity;
-    std::uint8_t level;    // order of evaluation, 1 binds tightest; 0 where the facts place none
+    std::uint8_t level; // order of evaluation, 1 binds tightest; 0 where the facts place none
     bool firstBelowIsLeft; // infix: the operand directly below the tag prints on the left
-    char separator;        // between function arguments
+    char separator; // between function arguments
 };
 
 struct CommandTag {
     Code code;
-    std::string_view name;   // empty for the codes the facts name without describing
+    std::string_view name; // empty for the codes the facts name without describing
     std::string_view suffix; // printed after the arguments (" Then")
-    char separator;          // between arguments ('=' for Define)
+    char separator; // between arguments ('=' for Define)
     Arity arity;
     int displacement; // bytes of jump displacement below the code
 };

@@ -108,7 +108,7 @@ void TokenReader::skip(std::size_t count)
 bool TokenReader::nextIsCommand(Code code) const
 {
     return m_unread >= 2 && static_cast<Code>(m_body[m_unread - 1]) == kCommandTag
-        && static_cast<Code>(m_body[m_unread - 2]) == code;
+           && static_cast<Code>(m_body[m_unread - 2]) == code;
 }
 
 void TokenReader::readExpression(std::vector<TokenNode> &nodes)

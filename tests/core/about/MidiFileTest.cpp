@@ -47,22 +47,18 @@ TEST(MidiFile, VariableLengthQuantities)
 TEST(MidiFile, OneNoteSongByteForByte)
 {
     const std::string expected = std::string("MThd") + bytes({0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0}) + "MTrk"
-                                 + bytes({0, 0, 0, 0x20})
-                                 + bytes({0x00, 0xFF, 0x03, 0x01, 'T'})
-                                 + bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20})
-                                 + bytes({0x00, 0xC0, 0x00})
-                                 + bytes({0x00, 0xB0, 0x07, 100})
-                                 + bytes({0x00, 0x90, 60, 100})
-                                 + bytes({0x83, 0x60, 0x80, 60, 64})
-                                 + bytes({0x00, 0xFF, 0x2F, 0x00});
+                                 + bytes({0, 0, 0, 0x20}) + bytes({0x00, 0xFF, 0x03, 0x01, 'T'})
+                                 + bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}) + bytes({0x00, 0xC0, 0x00})
+                                 + bytes({0x00, 0xB0, 0x07, 100}) + bytes({0x00, 0x90, 60, 100})
+                                 + bytes({0x83, 0x60, 0x80, 60, 64}) + bytes({0x00, 0xFF, 0x2F, 0x00});
     EXPECT_EQ(standardMidiFile(oneVoice({{0, 480, 60, 100}})), expected);
 }
 
 TEST(MidiFile, ARepeatedKeyIsReleasedBeforeItIsStruckAgain)
 {
     const std::string file = standardMidiFile(oneVoice({{240, 240, 64, 90}, {0, 240, 64, 80}}));
-    const std::string events = bytes({0x00, 0x90, 64, 80, 0x81, 0x70, 0x80, 64, 64, 0x00, 0x90, 64, 90,
-                                      0x81, 0x70, 0x80, 64, 64});
+    const std::string events =
+        bytes({0x00, 0x90, 64, 80, 0x81, 0x70, 0x80, 64, 64, 0x00, 0x90, 64, 90, 0x81, 0x70, 0x80, 64, 64});
     EXPECT_NE(file.find(events), std::string::npos);
 }
 
@@ -70,7 +66,8 @@ TEST(MidiFile, VoicesShareOneTimeline)
 {
     MidiSong song{"", 96, 100, {MidiVoice{0, 11, 90, {{96, 96, 72, 100}}}, MidiVoice{1, 32, 80, {{0, 192, 36, 100}}}}};
     const std::string file = standardMidiFile(song);
-    const std::string events = bytes({0x00, 0x91, 36, 100, 0x60, 0x90, 72, 100, 0x60, 0x80, 72, 64, 0x00, 0x81, 36, 64});
+    const std::string events =
+        bytes({0x00, 0x91, 36, 100, 0x60, 0x90, 72, 100, 0x60, 0x80, 72, 64, 0x00, 0x81, 36, 64});
     EXPECT_NE(file.find(events), std::string::npos);
     EXPECT_NE(file.find(bytes({0x00, 0xC1, 32, 0x00, 0xB1, 7, 80})), std::string::npos);
 }

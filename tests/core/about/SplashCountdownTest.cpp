@@ -10,7 +10,7 @@ TEST(SplashCountdown, ShowsTheMainWindowOnTheFifthTickAndClosesOnTheFiftyFifth)
     SplashCountdown countdown;
     EXPECT_EQ(countdown.SplashTicks(), 55);
     for (int tick = 1; tick <= 55; ++tick) {
-        const SplashStep expected = tick == 5 ? SplashStep::ShowMainWindow
+        const SplashStep expected = tick == 5    ? SplashStep::ShowMainWindow
                                     : tick == 55 ? SplashStep::Close
                                                  : SplashStep::Wait;
         EXPECT_EQ(countdown.tick(), expected) << "tick " << tick;

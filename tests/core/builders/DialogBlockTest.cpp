@@ -1,7 +1,7 @@
 #include "core/builders/DialogBlock.h"
 
-#include "tests/support/ProgramTexts.h"
 #include "core/common/Failure.h"
+#include "tests/support/ProgramTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,26 @@ TEST(DialogBlock, GraphExampleGivesTwentyLines)
     form.rows[0] = {RowKind::Request, true, "Name", "nm"};
     form.rows[1] = {RowKind::Text, false, "Mode", ""};
     form.rows[2] = {RowKind::DropDown, false, "Red,Color", "col"};
-    EXPECT_EQ(dialogBlock(form),
-              lines({"dialog", R"(title "Graph")", R"(Request "Name",nm)", R"(Text "Mode")",
-                     R"(DropDown "",{"Red","Color"},col)", "", "", "", "EndDlog", "", "", "expr(nm)" + kStore + "nm",
-                     "", "if col=1 then", "", "elseif col=2 then", "", "endif", "", ""}));
+    EXPECT_EQ(dialogBlock(form), lines({"dialog",
+                                        R"(title "Graph")",
+                                        R"(Request "Name",nm)",
+                                        R"(Text "Mode")",
+                                        R"(DropDown "",{"Red","Color"},col)",
+                                        "",
+                                        "",
+                                        "",
+                                        "EndDlog",
+                                        "",
+                                        "",
+                                        "expr(nm)" + kStore + "nm",
+                                        "",
+                                        "if col=1 then",
+                                        "",
+                                        "elseif col=2 then",
+                                        "",
+                                        "endif",
+                                        "",
+                                        ""}));
 }
 
 TEST(DialogBlock, EmptyFormGivesTheBareSkeleton)
@@ -53,14 +69,26 @@ TEST(DialogBlock, EachKindWritesItsLineConversionAndBranches)
         {"ticked text", {RowKind::Text, true, "t", "v"}, R"(Text "t")", "expr(v)" + kStore + "v\r\n", ""},
         {"ticked row without kind", {std::nullopt, true, "ignored", "w"}, "", "expr(w)" + kStore + "w\r\n", ""},
         {"ticked with no variable", {std::nullopt, true, "", ""}, "", "expr()" + kStore + "\r\n", ""},
-        {"choice with a leading space", {RowKind::DropDown, false, "a, b", "c"}, R"(DropDown "",{"a"," b"},c)", "",
+        {"choice with a leading space",
+         {RowKind::DropDown, false, "a, b", "c"},
+         R"(DropDown "",{"a"," b"},c)",
+         "",
          lines({"if c=1 then", "", "elseif c=2 then", "", "endif", ""})},
-        {"trailing comma", {RowKind::DropDown, false, "a,b,", "c"}, R"(DropDown "",{"a","b",""},c)", "",
+        {"trailing comma",
+         {RowKind::DropDown, false, "a,b,", "c"},
+         R"(DropDown "",{"a","b",""},c)",
+         "",
          lines({"if c=1 then", "", "elseif c=2 then", "", "elseif c=3 then", "", "endif", ""})},
-        {"no choices", {RowKind::DropDown, false, "", "c"}, R"(DropDown "",{""},c)", "",
+        {"no choices",
+         {RowKind::DropDown, false, "", "c"},
+         R"(DropDown "",{""},c)",
+         "",
          lines({"if c=1 then", "", "endif", ""})},
-        {"ticked drop-down", {RowKind::DropDown, true, "p", "c"}, R"(DropDown "",{"p"},c)",
-         "expr(c)" + kStore + "c\r\n", lines({"if c=1 then", "", "endif", ""})},
+        {"ticked drop-down",
+         {RowKind::DropDown, true, "p", "c"},
+         R"(DropDown "",{"p"},c)",
+         "expr(c)" + kStore + "c\r\n",
+         lines({"if c=1 then", "", "endif", ""})},
     };
     for (const auto &c : cases) {
         DialogForm form;
@@ -78,10 +106,31 @@ TEST(DialogBlock, RowsKeepTheirOrderInEveryPart)
     form.rows[1] = {RowKind::DropDown, true, "x,y", "p"};
     form.rows[4] = {RowKind::DropDown, false, "z", "q"};
     form.rows[5] = {std::nullopt, true, "", "r"};
-    EXPECT_EQ(dialogBlock(form),
-              lines({"dialog", R"(title "")", "", R"(DropDown "",{"x","y"},p)", "", "", R"(DropDown "",{"z"},q)", "",
-                     "EndDlog", "", "", "expr(p)" + kStore + "p", "expr(r)" + kStore + "r", "", "if p=1 then", "",
-                     "elseif p=2 then", "", "endif", "", "if q=1 then", "", "endif", "", ""}));
+    EXPECT_EQ(dialogBlock(form), lines({"dialog",
+                                        R"(title "")",
+                                        "",
+                                        R"(DropDown "",{"x","y"},p)",
+                                        "",
+                                        "",
+                                        R"(DropDown "",{"z"},q)",
+                                        "",
+                                        "EndDlog",
+                                        "",
+                                        "",
+                                        "expr(p)" + kStore + "p",
+                                        "expr(r)" + kStore + "r",
+                                        "",
+                                        "if p=1 then",
+                                        "",
+                                        "elseif p=2 then",
+                                        "",
+                                        "endif",
+                                        "",
+                                        "if q=1 then",
+                                        "",
+                                        "endif",
+                                        "",
+                                        ""}));
 }
 
 TEST(DialogForm, KindListsGoByPositionWhateverTheSpelling)

@@ -31,10 +31,10 @@ MenuTree fileAndEdit()
 TEST(ToolbarBlock, FileAndEditOnTheFirstPress)
 {
     const ToolbarBlock result = toolbarBlock(fileAndEdit(), 0);
-    EXPECT_EQ(result.block + result.labels,
-              lines({"Toolbar", R"(Title "File")", R"(Item "Open", T1I1)", R"(Item "Save", T1I2)",
-                     R"(Title "Edit", T2)", "EndTBar", "lbl T1I1", "Goto EndBar1", "lbl T1I2", "Goto EndBar1",
-                     "lbl T2", "lbl EndBar1"}));
+    EXPECT_EQ(
+        result.block + result.labels,
+        lines({"Toolbar", R"(Title "File")", R"(Item "Open", T1I1)", R"(Item "Save", T1I2)", R"(Title "Edit", T2)",
+               "EndTBar", "lbl T1I1", "Goto EndBar1", "lbl T1I2", "Goto EndBar1", "lbl T2", "lbl EndBar1"}));
     EXPECT_EQ(result.labels, lines({"lbl T1I1", "Goto EndBar1", "lbl T1I2", "Goto EndBar1", "lbl T2", "lbl EndBar1"}));
     EXPECT_EQ(result.toolbarNumber, 1);
 }
@@ -67,9 +67,8 @@ TEST(MenuBlocks, EmptyTreesGiveTheShortestBlocks)
 
 TEST(CustomBlock, FileAndEdit)
 {
-    EXPECT_EQ(customBlock(fileAndEdit()),
-              lines({"Custom", R"(Title "File")", R"(Item "Open")", R"(Item "Save")", R"(Title "Edit")", "EndCustm",
-                     "CustmOn"}));
+    EXPECT_EQ(customBlock(fileAndEdit()), lines({"Custom", R"(Title "File")", R"(Item "Open")", R"(Item "Save")",
+                                                 R"(Title "Edit")", "EndCustm", "CustmOn"}));
 }
 
 TEST(MenuBlocks, FollowTheTreeAsItStandsNowWithTextsUnescaped)
@@ -82,11 +81,10 @@ TEST(MenuBlocks, FollowTheTreeAsItStandsNowWithTextsUnescaped)
     tree.moveItem({1, 1}, 1, 0);
 
     const ToolbarBlock toolbar = toolbarBlock(tree, 0);
-    EXPECT_EQ(toolbar.block,
-              lines({"Toolbar", R"(Title "Edit")", R"(Item "Cut", T1I1)", R"(Title "Say "hi"")",
-                     R"(Item "Save", T2I1)", R"(Item "Open", T2I2)", "EndTBar"}));
-    EXPECT_EQ(toolbar.labels, lines({"lbl T1I1", "Goto EndBar1", "lbl T2I1", "Goto EndBar1", "lbl T2I2",
-                                     "Goto EndBar1", "lbl EndBar1"}));
+    EXPECT_EQ(toolbar.block, lines({"Toolbar", R"(Title "Edit")", R"(Item "Cut", T1I1)", R"(Title "Say "hi"")",
+                                    R"(Item "Save", T2I1)", R"(Item "Open", T2I2)", "EndTBar"}));
+    EXPECT_EQ(toolbar.labels, lines({"lbl T1I1", "Goto EndBar1", "lbl T2I1", "Goto EndBar1", "lbl T2I2", "Goto EndBar1",
+                                     "lbl EndBar1"}));
     EXPECT_EQ(customBlock(tree), lines({"Custom", R"(Title "Edit")", R"(Item "Cut")", R"(Title "Say "hi"")",
                                         R"(Item "Save")", R"(Item "Open")", "EndCustm", "CustmOn"}));
 }

@@ -1,7 +1,7 @@
 #include "core/builders/MenuTree.h"
 
-#include "tests/core/builders/TreeOutline.h"
 #include "core/common/Failure.h"
+#include "tests/core/builders/TreeOutline.h"
 
 #include <gtest/gtest.h>
 

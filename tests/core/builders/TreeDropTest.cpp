@@ -1,7 +1,7 @@
 #include "core/builders/TreeDrop.h"
 
-#include "tests/core/builders/TreeOutline.h"
 #include "core/common/Failure.h"
+#include "tests/core/builders/TreeOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -38,22 +38,36 @@ TEST(TreeDrop, MovesTitlesAndItemsToTheDroppedPlace)
         {"title on a later title", {0}, NodePath{1}, DropSpot::On, {1}, "Two(x),One(a(deep),b,c),Three"},
         {"title below the last", {0}, NodePath{2}, DropSpot::Below, {2}, "Two(x),Three,One(a(deep),b,c)"},
         {"title on no node", {1}, std::nullopt, DropSpot::On, {2}, "One(a(deep),b,c),Three,Two(x)"},
-        {"title above an item goes after its title", {2}, NodePath{0, 1}, DropSpot::Above, {1},
+        {"title above an item goes after its title",
+         {2},
+         NodePath{0, 1},
+         DropSpot::Above,
+         {1},
          "One(a(deep),b,c),Three,Two(x)"},
         {"title on itself", {1}, NodePath{1}, DropSpot::Above, {1}, "One(a(deep),b,c),Two(x),Three"},
-        {"item above an earlier item", {0, 2}, NodePath{0, 0}, DropSpot::Above, {0, 0},
+        {"item above an earlier item",
+         {0, 2},
+         NodePath{0, 0},
+         DropSpot::Above,
+         {0, 0},
          "One(c,a(deep),b),Two(x),Three"},
-        {"item below a later item", {0, 0}, NodePath{0, 1}, DropSpot::Below, {0, 1},
-         "One(b,a(deep),c),Two(x),Three"},
-        {"item on an item of another title", {0, 1}, NodePath{1, 0}, DropSpot::On, {1, 1},
+        {"item below a later item", {0, 0}, NodePath{0, 1}, DropSpot::Below, {0, 1}, "One(b,a(deep),c),Two(x),Three"},
+        {"item on an item of another title",
+         {0, 1},
+         NodePath{1, 0},
+         DropSpot::On,
+         {1, 1},
          "One(a(deep),c),Two(x,b),Three"},
         {"item on a title", {0, 0}, NodePath{2}, DropSpot::On, {2, 0}, "One(b,c),Two(x),Three(a(deep))"},
         {"item on its own title", {0, 0}, NodePath{0}, DropSpot::On, {0, 2}, "One(b,c,a(deep)),Two(x),Three"},
         {"item below a title", {0, 2}, NodePath{1}, DropSpot::Below, {1, 0}, "One(a(deep),b),Two(c,x),Three"},
         {"item above a title", {1, 0}, NodePath{2}, DropSpot::Above, {1, 0}, "One(a(deep),b,c),Two(x),Three"},
-        {"item above the next title", {0, 0}, NodePath{1}, DropSpot::Above, {0, 2},
-         "One(b,c,a(deep)),Two(x),Three"},
-        {"item on a node below an item", {1, 0}, NodePath{0, 0, 0}, DropSpot::Above, {0, 1},
+        {"item above the next title", {0, 0}, NodePath{1}, DropSpot::Above, {0, 2}, "One(b,c,a(deep)),Two(x),Three"},
+        {"item on a node below an item",
+         {1, 0},
+         NodePath{0, 0, 0},
+         DropSpot::Above,
+         {0, 1},
          "One(a(deep),x,b,c),Two,Three"},
         {"item on itself", {0, 1}, NodePath{0, 1}, DropSpot::Below, {0, 1}, "One(a(deep),b,c),Two(x),Three"},
     };

@@ -61,14 +61,21 @@ TEST(CharacterPads, KeysSitInTheirRows)
         Rows rows;
     } layouts[] = {
         {CharPad::Number,
-         {{91, 93, 123, 125}, {40, 41, 44, 47}, {55, 56, 57, 42}, {52, 53, 54, 45}, {49, 50, 51, 43},
-          {48, 46, 173}}},
+         {{91, 93, 123, 125}, {40, 41, 44, 47}, {55, 56, 57, 42}, {52, 53, 54, 45}, {49, 50, 51, 43}, {48, 46, 173}}},
         {CharPad::Math,
-         {{31, 30, 29, 28}, {149, 150, 151, 152}, {153, 154, 155, 215}, {156, 158, 157, 168},
-          {177, 176, 178, 179}, {180, 188, 189, 190}}},
+         {{31, 30, 29, 28},
+          {149, 150, 151, 152},
+          {153, 154, 155, 215},
+          {156, 158, 157, 168},
+          {177, 176, 178, 179},
+          {180, 188, 189, 190}}},
         {CharPad::Symbols,
-         {{14, 15, 16, 127, 169}, {17, 18, 19, 20, 170}, {21, 22, 23, 24, 174}, {25, 26, 27, 160, 186},
-          {162, 163, 164, 165, 191}, {166, 167, 171, 187, 124}}},
+         {{14, 15, 16, 127, 169},
+          {17, 18, 19, 20, 170},
+          {21, 22, 23, 24, 174},
+          {25, 26, 27, 160, 186},
+          {162, 163, 164, 165, 191},
+          {166, 167, 171, 187, 124}}},
         {CharPad::Keyboard,
          {{},
           {113, 119, 101, 114, 116, 121, 117, 105, 111, 112},
@@ -96,11 +103,10 @@ TEST(CharacterPads, GreekKeysSitOnTheKeyboardsLetterPlaces)
         int capsOff;
         int capsOn;
     } greek[] = {
-        {'q', 336, 136, 136}, {'w', 148, 148, 147}, {'e', 134, 134, 134}, {'r', 141, 141, 141},
-        {'t', 144, 144, 144}, {'y', 146, 146, 146}, {'p', 340, 140, 139}, {'a', 128, 128, 128},
-        {'s', 143, 143, 142}, {'d', 133, 133, 132}, {'f', 145, 145, 145}, {'g', 131, 131, 130},
-        {'l', 137, 137, 137}, {'z', 135, 135, 135}, {'x', 138, 138, 138}, {'b', 129, 129, 129},
-        {'m', 181, 181, 181},
+        {'q', 336, 136, 136}, {'w', 148, 148, 147}, {'e', 134, 134, 134}, {'r', 141, 141, 141}, {'t', 144, 144, 144},
+        {'y', 146, 146, 146}, {'p', 340, 140, 139}, {'a', 128, 128, 128}, {'s', 143, 143, 142}, {'d', 133, 133, 132},
+        {'f', 145, 145, 145}, {'g', 131, 131, 130}, {'l', 137, 137, 137}, {'z', 135, 135, 135}, {'x', 138, 138, 138},
+        {'b', 129, 129, 129}, {'m', 181, 181, 181},
     };
     const CharKey *theta = findCharKey(136);
     ASSERT_NE(theta, nullptr);
@@ -165,8 +171,11 @@ TEST(CharacterPads, FacesShowTheGlyphWithCapitalLettersAndAFewOwnFaces)
         int index;
         std::u16string face;
     } cases[] = {
-        {97, u"A"}, {122, u"Z"}, {136, u"θ"}, {47, u"÷"}, {42, u"×"}, {173, u"−"}, {168, u"√"},
-        {188, u"∂"}, {322, u"Store \u2192"}, {0, u"Store \u2192"}, {148, u"ω"}, {340, u"π"}, {140, u""}, {61, u"="},
+        {97, u"A"},           {122, u"Z"}, {136, u"θ"},
+        {47, u"÷"},           {42, u"×"},  {173, u"−"},
+        {168, u"√"},          {188, u"∂"}, {322, u"Store \u2192"},
+        {0, u"Store \u2192"}, {148, u"ω"}, {340, u"π"},
+        {140, u""},           {61, u"="},
     };
     for (const auto &c : cases) {
         const CharKey *key = findCharKey(c.index);
@@ -184,16 +193,15 @@ TEST(CharacterPads, PadsHaveTheirPlacesMenusAndRegions)
         std::optional<int> enter, caps;
         int close;
     } pads[] = {
-        {CharPad::Math, "MathPad", "Mathpads", "Math Pad", "Math Key Pad", 7, 24, 22, 149, 200,
-         std::nullopt, std::nullopt, 2},
-        {CharPad::Number, "NumPad", "NumericPad", "Number Pad", "Number Key Pad", 6, 172, 24, 151, 200,
-         1, std::nullopt, 1},
-        {CharPad::Keyboard, "KeyPad", "KeyboardMain", "Keyboard Pad", "Main KeyBoard Pad", 4, 323, 20,
-         449, 199, 0, 0, 0},
-        {CharPad::Greek, "GreekPad", "GreekPads", "Greek Pad", "Greek Key Pad", 5, 323, 20, 449, 199,
-         2, 1, 4},
-        {CharPad::Symbols, "SymbolPad", "SymbolPads", "Symbols Pad", "Symbol Key Pad", 8, 784, 20, 183,
-         198, std::nullopt, std::nullopt, 3},
+        {CharPad::Math, "MathPad", "Mathpads", "Math Pad", "Math Key Pad", 7, 24, 22, 149, 200, std::nullopt,
+         std::nullopt, 2},
+        {CharPad::Number, "NumPad", "NumericPad", "Number Pad", "Number Key Pad", 6, 172, 24, 151, 200, 1, std::nullopt,
+         1},
+        {CharPad::Keyboard, "KeyPad", "KeyboardMain", "Keyboard Pad", "Main KeyBoard Pad", 4, 323, 20, 449, 199, 0, 0,
+         0},
+        {CharPad::Greek, "GreekPad", "GreekPads", "Greek Pad", "Greek Key Pad", 5, 323, 20, 449, 199, 2, 1, 4},
+        {CharPad::Symbols, "SymbolPad", "SymbolPads", "Symbols Pad", "Symbol Key Pad", 8, 784, 20, 183, 198,
+         std::nullopt, std::nullopt, 3},
     };
     for (const auto &p : pads) {
         const CharPadInfo &info = charPad(p.pad);
@@ -203,8 +211,7 @@ TEST(CharacterPads, PadsHaveTheirPlacesMenusAndRegions)
         EXPECT_EQ(info.menuCaption, p.caption);
         EXPECT_EQ(info.functionKeyTooltip, p.tooltip);
         EXPECT_EQ(info.functionKeyNumber, p.functionKey);
-        EXPECT_EQ((std::array{info.x, info.y, info.width, info.height}),
-                  (std::array{p.x, p.y, p.width, p.height}));
+        EXPECT_EQ((std::array{info.x, info.y, info.width, info.height}), (std::array{p.x, p.y, p.width, p.height}));
         EXPECT_EQ(info.enterIndex, p.enter);
         EXPECT_EQ(info.capsIndex, p.caps);
         EXPECT_EQ(closeButtonIndex(p.pad), p.close);
@@ -217,12 +224,10 @@ TEST(CharacterPads, FunctionKeysShowThePadOfTheirShortcut)
         int index;
         std::optional<CharPad> target;
     } keys[] = {
-        {1, std::nullopt},          {2, std::nullopt},      {3, std::nullopt},
-        {4, CharPad::Keyboard},     {5, CharPad::Greek},    {6, CharPad::Number},
-        {7, CharPad::Math},         {8, CharPad::Symbols},  {9, std::nullopt},
-        {10, std::nullopt},         {11, CharPad::Keyboard}, {12, CharPad::Greek},
-        {13, CharPad::Number},      {14, CharPad::Math},    {15, CharPad::Symbols},
-        {16, std::nullopt},
+        {1, std::nullopt},     {2, std::nullopt},    {3, std::nullopt},       {4, CharPad::Keyboard},
+        {5, CharPad::Greek},   {6, CharPad::Number}, {7, CharPad::Math},      {8, CharPad::Symbols},
+        {9, std::nullopt},     {10, std::nullopt},   {11, CharPad::Keyboard}, {12, CharPad::Greek},
+        {13, CharPad::Number}, {14, CharPad::Math},  {15, CharPad::Symbols},  {16, std::nullopt},
     };
     for (const auto &k : keys)
         EXPECT_EQ(functionKeyTarget(k.index), k.target) << "FuncKey(" << k.index << ")";

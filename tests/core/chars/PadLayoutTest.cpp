@@ -78,8 +78,8 @@ TEST(PadLayout, TheGreekPadReusesTheKeyboardsFrame)
         EXPECT_EQ(keyboard.keys[i].rect, greek.keys[i].rect) << i;
 
     const std::map<int, int> samePlace{
-        {'q', 336}, {'w', 148}, {'p', 340}, {'a', 128}, {'l', 137}, {'z', 135}, {'x', 138}, {'m', 181},
-        {136, 140}, {322, 0}, {32, 1}, {61, 2},
+        {'q', 336}, {'w', 148}, {'p', 340}, {'a', 128}, {'l', 137}, {'z', 135},
+        {'x', 138}, {'m', 181}, {136, 140}, {322, 0},   {32, 1},    {61, 2},
     };
     for (const auto &[keyboardIndex, greekIndex] : samePlace) {
         const PadKeyPlace *k = find(keyboard, KeyRegion::Character, keyboardIndex);

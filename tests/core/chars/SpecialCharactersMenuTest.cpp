@@ -25,14 +25,12 @@ struct ExpectedItem {
 };
 
 constexpr ExpectedItem kExpectedGreek[] = {
-    {"Alfa", "Ctrl+A", 128, 128, 128},  {"Beta", "Ctrl+B", 129, 129, 129},
-    {"Delta", "Ctrl+D", 133, 132, 133}, {"Gamma", "Ctrl+G", 131, 130, 131},
-    {"Epslon", "Ctrl+E", 134, 134, 134}, {"Zeta", "Ctrl+Z", 135, 135, 135},
-    {"Theta", "Ctrl+Q", 136, 136, 336}, {"Lamda", "Ctrl+L", 137, 137, 137},
-    {"Mu", "Ctrl+M", 181, 181, 181},    {"Pi", "Ctrl+P", 140, 139, 340},
-    {"Ro", "Ctrl+R", 141, 141, 141},    {"Segma", "Ctrl+S", 143, 142, 143},
-    {"Thaw", "Ctrl+T", 144, 144, 144},  {"Fai", "Ctrl+F", 145, 145, 145},
-    {"Epsai", "Ctrl+Y", 146, 146, 146}, {"Omega", "Ctrl+W", 148, 147, 148},
+    {"Alfa", "Ctrl+A", 128, 128, 128},  {"Beta", "Ctrl+B", 129, 129, 129},   {"Delta", "Ctrl+D", 133, 132, 133},
+    {"Gamma", "Ctrl+G", 131, 130, 131}, {"Epslon", "Ctrl+E", 134, 134, 134}, {"Zeta", "Ctrl+Z", 135, 135, 135},
+    {"Theta", "Ctrl+Q", 136, 136, 336}, {"Lamda", "Ctrl+L", 137, 137, 137},  {"Mu", "Ctrl+M", 181, 181, 181},
+    {"Pi", "Ctrl+P", 140, 139, 340},    {"Ro", "Ctrl+R", 141, 141, 141},     {"Segma", "Ctrl+S", 143, 142, 143},
+    {"Thaw", "Ctrl+T", 144, 144, 144},  {"Fai", "Ctrl+F", 145, 145, 145},    {"Epsai", "Ctrl+Y", 146, 146, 146},
+    {"Omega", "Ctrl+W", 148, 147, 148},
 };
 
 TEST(SpecialCharactersMenu, GreekItemsInsertTheirLetterByCapsLock)

@@ -12,12 +12,8 @@ TEST(ChoiceList, QuotesEveryChoiceKeepingSpacesAndEmptyOnes)
         int count;
         const char *list;
     } cases[] = {
-        {"a,b,c", 3, R"("a","b","c")"},
-        {"", 1, R"("")"},
-        {" red , blue", 2, R"(" red "," blue")"},
-        {"a,,b", 3, R"("a","","b")"},
-        {",", 2, R"("","")"},
-        {"one", 1, R"("one")"},
+        {"a,b,c", 3, R"("a","b","c")"}, {"", 1, R"("")"},     {" red , blue", 2, R"(" red "," blue")"},
+        {"a,,b", 3, R"("a","","b")"},   {",", 2, R"("","")"}, {"one", 1, R"("one")"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(choiceCount(c.choices), c.count) << c.choices;

@@ -14,10 +14,26 @@ TEST(CalculatorName, TakesWhatTheCalculatorTakes)
         std::string name;
         bool valid;
     } cases[] = {
-        {"prog1", true},     {"a", true},          {"abcdefgh", true},  {"x_2", true},
-        {"\x85x", true},     {"\xE9t\xE9", true},  {"", false},         {"abcdefghi", false},
-        {"1prog", false},    {"_prog", false},     {"my prog", false},  {"prog()", false},
-        {"\x8Cr", false},    {"a\x16" "b", false}, {"\xD7x", false},    {"a\xF7" "b", false},
+        {"prog1", true},
+        {"a", true},
+        {"abcdefgh", true},
+        {"x_2", true},
+        {"\x85x", true},
+        {"\xE9t\xE9", true},
+        {"", false},
+        {"abcdefghi", false},
+        {"1prog", false},
+        {"_prog", false},
+        {"my prog", false},
+        {"prog()", false},
+        {"\x8Cr", false},
+        {"a\x16"
+         "b",
+         false},
+        {"\xD7x", false},
+        {"a\xF7"
+         "b",
+         false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(isCalculatorName(c.name), c.valid) << c.name;

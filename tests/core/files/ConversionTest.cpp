@@ -1,11 +1,11 @@
 #include "core/files/Conversion.h"
 
-#include "tests/core/files/FileBytes.h"
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/GraphLinkText.h"
 #include "core/files/VariableFile.h"
 #include "core/tokens/TokenMessages.h"
+#include "tests/core/files/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +67,33 @@ TEST(Conversion, FailsWithTheMessageForTheProblem)
     } cases[] = {
         {"unknown output", plain, "a.txt", "a.8xp", {}, std::string(kUnknownOutputFormatMessage)},
         // Text with the tokenized flag: the zero byte ending the text reads as an empty name.
-        {"unreadable tokens", tokenized.bytes(), "a.9xp", "a.txt", {}, tokenProblemMessage(TokenProblem::Malformed, 0x6A)},
-        {"file name not a calculator name", plain, "my program.txt", "a.9xp", {}, std::string(kInvalidProgramNameMessage)},
-        {"name without codes", plain, "a.txt", "a.txt", {"\u20AC", std::nullopt}, std::string(kInvalidProgramNameMessage)},
+        {"unreadable tokens",
+         tokenized.bytes(),
+         "a.9xp",
+         "a.txt",
+         {},
+         tokenProblemMessage(TokenProblem::Malformed, 0x6A)},
+        {"file name not a calculator name",
+         plain,
+         "my program.txt",
+         "a.9xp",
+         {},
+         std::string(kInvalidProgramNameMessage)},
+        {"name without codes",
+         plain,
+         "a.txt",
+         "a.txt",
+         {"\u20AC", std::nullopt},
+         std::string(kInvalidProgramNameMessage)},
         {"folder without codes", plain, "a.txt", "a.9xp", {"a", "\u4E2D"}, std::string(kInvalidFolderNameMessage)},
         {"picture renamed", "\x89PNG\r\n\x1A\n", "/in/pic.9xp", "a.txt", {}, std::string(kWrongSignatureMessage)},
         {"empty input", "", "a.txt", "b.txt", {}, std::string(kEmptyFileMessage)},
-        {"function as a program file", "(x)\nFunc\nEndFunc", "f.txt", "f.89p", {}, std::string(kFunctionNeedsFunctionFileMessage)},
+        {"function as a program file",
+         "(x)\nFunc\nEndFunc",
+         "f.txt",
+         "f.89p",
+         {},
+         std::string(kFunctionNeedsFunctionFileMessage)},
     };
     for (const auto &c : cases) {
         try {

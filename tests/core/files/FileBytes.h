@@ -41,9 +41,9 @@ struct VariableFileFixture {
     std::string name = "prog1";
     unsigned char type = 0x12;
     std::string text = "()\rPrgm\r\rEndPrgm"; // calculator text: lines separated by 13
-    unsigned char flag1 = 0x08;                 // text form
-    std::optional<std::string> body;            // replaces the text-form body when set
-    std::optional<std::uint16_t> checksum;      // replaces the right checksum when set
+    unsigned char flag1 = 0x08; // text form
+    std::optional<std::string> body; // replaces the text-form body when set
+    std::optional<std::uint16_t> checksum; // replaces the right checksum when set
     std::size_t cutFromEnd = 0;
     std::string appended;
 
@@ -66,10 +66,10 @@ struct VariableFileFixture {
     std::string bytes() const
     {
         const std::string b = variableBody();
-        std::string file = signature + std::string("\x01\x00", 2) + zeroPadded(folder, 8)
-            + std::string(40, '\0') + littleEndian(1, 2) + littleEndian(0x52, 4) + zeroPadded(name, 8)
-            + static_cast<char>(type) + std::string(3, '\0') + littleEndian(0x58 + b.size() + 2, 4)
-            + "\xA5\x5A" + std::string(4, '\0');
+        std::string file = signature + std::string("\x01\x00", 2) + zeroPadded(folder, 8) + std::string(40, '\0')
+                           + littleEndian(1, 2) + littleEndian(0x52, 4) + zeroPadded(name, 8) + static_cast<char>(type)
+                           + std::string(3, '\0') + littleEndian(0x58 + b.size() + 2, 4) + "\xA5\x5A"
+                           + std::string(4, '\0');
         file += static_cast<char>(b.size() >> 8);
         file += static_cast<char>(b.size() & 0xFF);
         file += b + littleEndian(checksum.value_or(rightChecksum()), 2) + appended;

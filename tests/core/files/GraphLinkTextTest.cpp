@@ -43,7 +43,9 @@ TEST(GraphLinkTextWriter, WritesTheTextAsRawCodesBetweenHeaderAndStopLine)
         {"calculator characters", "x\x16y\xA9", u"/p.txt", "/p.txt\r\nx\x16y\xA9\r\n"},
         {"lone 13 and 10", "a\rb\nc", u"/p.txt", "/p.txt\r\na\rb\nc\r\n"},
         {"path with calculator look-alikes", "a", u"/\u03C0\u00E9/p.txt", "/\x8C\xE9/p.txt\r\na\r\n"},
-        {"path without codes", "a", u"/\u20AC\u4E2D/p.txt", "/?" "?/p.txt\r\na\r\n"},
+        {"path without codes", "a", u"/\u20AC\u4E2D/p.txt",
+         "/?"
+         "?/p.txt\r\na\r\n"},
     };
     for (const auto &c : cases) {
         const std::string file = graphLinkText({c.text, "n", ""}, c.path);
@@ -82,19 +84,26 @@ TEST(GraphLinkTextReader, ReadsNameAndProgramLinesUpToTheStopLine)
         CalculatorProgram expected;
     } cases[] = {
         {"own file", kTemplateFile, {std::string(kProgramTemplate), "Prog1", ""}},
-        {"lines ended by 10", "\\START92\\\n\\COMMENT=\n\\NAME=p\n\\FILE=x\n()\nPrgm\nEndPrgm\n\\STOP92\\\n",
+        {"lines ended by 10",
+         "\\START92\\\n\\COMMENT=\n\\NAME=p\n\\FILE=x\n()\nPrgm\nEndPrgm\n\\STOP92\\\n",
          {"()\r\nPrgm\r\nEndPrgm", "p", ""}},
-        {"header lines missing or reordered", "\\START92\\\r\n\\NAME=p\r\n\\COMMENT=hi\r\nab\r\n\\STOP92\\\r\n",
+        {"header lines missing or reordered",
+         "\\START92\\\r\n\\NAME=p\r\n\\COMMENT=hi\r\nab\r\n\\STOP92\\\r\n",
          {"ab", "p", ""}},
-        {"a repeated tag is program text", "\\START92\\\r\n\\NAME=p\r\n\\NAME=q\r\n\\STOP92\\\r\n",
+        {"a repeated tag is program text",
+         "\\START92\\\r\n\\NAME=p\r\n\\NAME=q\r\n\\STOP92\\\r\n",
          {"\\NAME=q", "p", ""}},
-        {"stop line inside the program", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\n\\STOP92\\\r\n",
+        {"stop line inside the program",
+         "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\n\\STOP92\\\r\n",
          {"a\r\n\\STOP92\\\r\nb", "p", ""}},
         {"stop line without line end", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\", {"a", "p", ""}},
-        {"lines after the last stop line left out", "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\nc", {"a", "p", ""}},
+        {"lines after the last stop line left out",
+         "\\START92\\\r\n\\NAME=p\r\na\r\n\\STOP92\\\r\nb\r\nc",
+         {"a", "p", ""}},
         {"empty program", "\\START92\\\r\n\\NAME=p\r\n\\STOP92\\\r\n", {"", "p", ""}},
         {"long name cut to 8", "\\START92\\\r\n\\NAME=abcdefghij\r\n\\STOP92\\\r\n", {"", "abcdefgh", ""}},
-        {"backslash names", "\\START92\\\r\n\\NAME=p\r\n1\\->\\x\\(C)\\\\(-)\\\\e\\\\i\\\\q\r\n\\STOP92\\\r\n",
+        {"backslash names",
+         "\\START92\\\r\n\\NAME=p\r\n1\\->\\x\\(C)\\\\(-)\\\\e\\\\i\\\\q\r\n\\STOP92\\\r\n",
          {"1\x16x\xA9\xAD\x96\x97\\q", "p", ""}},
     };
     for (const auto &c : cases) {
@@ -130,7 +139,7 @@ TEST(GraphLinkTextReader, TellsGraphLinkTextByItsFirstLine)
         std::string bytes;
         bool graphLink;
     } cases[] = {
-        {"\\START92\\\r\n", true}, {"\\START92\\\n", true},  {"\\START92\\\r", true}, {"\\START92\\", true},
+        {"\\START92\\\r\n", true},   {"\\START92\\\n", true},    {"\\START92\\\r", true},     {"\\START92\\", true},
         {"\\START92\\x\r\n", false}, {"\\START89\\\r\n", false}, {" \\START92\\\r\n", false}, {"", false},
     };
     for (const auto &c : cases)

@@ -20,10 +20,17 @@ TEST(PlainTextReader, TurnsCharactersAndSpellingsIntoCodes)
         {"ASCII", "()\r\nPrgm\r\nEndPrgm", "()\r\nPrgm\r\nEndPrgm"},
         {"calculator look-alikes", "1\u2192x\r\n\u00A9 note\r\n\u221A(x)\u2264\u03C0",
          "1\x16x\r\n\xA9 note\r\n\xA8(x)\x9C\x8C"},
-        {"ASCII spellings", "1->x:If a<=b and c>=d and e!=f", "1\x16x:If a\x9C" "b and c\x9E" "d and e\x9D" "f"},
+        {"ASCII spellings", "1->x:If a<=b and c>=d and e!=f",
+         "1\x16x:If a\x9C"
+         "b and c\x9E"
+         "d and e\x9D"
+         "f"},
         {"(C) at the start of a line", "(C) one\r\n  :(C) two", "\xA9 one\r\n  :\xA9 two"},
         {"(C) and ^T elsewhere stay", "f(C)\r\nm^T", "f(C)\r\nm^T"},
-        {"line ends of every kind", "a\nb\rc\r\nd\xE2\x80\xA8" "e", "a\r\nb\r\nc\r\nd\r\ne"},
+        {"line ends of every kind",
+         "a\nb\rc\r\nd\xE2\x80\xA8"
+         "e",
+         "a\r\nb\r\nc\r\nd\r\ne"},
         {"a final line end only ends the line", "a\nb\n", "a\r\nb"},
         {"empty lines are kept", "\n\na\n\n", "\r\n\r\na\r\n"},
         {"tab", "\tDisp x", " Disp x"},
@@ -56,7 +63,9 @@ TEST(PlainTextReader, RefusesWhatIsNotUtf8NamingTheFirstBadByte)
         std::string_view where;
     } cases[] = {
         {"single-byte text", "\xA9 note", "the byte 0xA9 at offset 0 is not UTF-8."},
-        {"head of an executable", "\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A"s,
+        {"head of an executable",
+         "\x7F"
+         "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A"s,
          "the byte 0xE0 at offset 18 is not UTF-8."},
         {"cut character at the end", "ab\xE2\x86", "the byte 0xE2 at offset 2 is not UTF-8."},
         {"overlong zero", "x\xC0\x80", "the byte 0xC0 at offset 1 is not UTF-8."},

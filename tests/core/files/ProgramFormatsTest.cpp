@@ -1,8 +1,8 @@
 #include "core/files/ProgramFormats.h"
 
-#include "tests/core/files/FileBytes.h"
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
+#include "tests/core/files/FileBytes.h"
 
 #include <gtest/gtest.h>
 

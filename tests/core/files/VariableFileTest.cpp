@@ -1,9 +1,9 @@
 #include "core/files/VariableFile.h"
 
-#include "tests/core/files/FileBytes.h"
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/tokens/TokenMessages.h"
+#include "tests/core/files/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const int kExampleCaret = 10; // the start of the first empty line
 std::string exampleHeader(std::string_view signature)
 {
     return std::string(signature) + hexBytes("01 00  6D 61 69 6E 00 00 00 00") + std::string(40, '\0')
-        + hexBytes("01 00  52 00 00 00  70 72 6F 67 31 00 00 00  12 00 00 00  75 00 00 00  A5 5A  00 00 00 00");
+           + hexBytes("01 00  52 00 00 00  70 72 6F 67 31 00 00 00  12 00 00 00  75 00 00 00  A5 5A  00 00 00 00");
 }
 
 TEST(VariableFileWriter, WritesThePublishedExampleByteForByte)

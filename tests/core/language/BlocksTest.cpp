@@ -65,13 +65,13 @@ TEST(Blocks, BracketPartnersWithinTheStatement)
         int position;
         std::optional<int> partner;
     } cases[] = {
-        {9, 15},            // caret before "("
-        {16, 9},            // caret after ")"
-        {10, 14},           // "["
-        {17, 19},           // "{"
+        {9, 15}, // caret before "("
+        {16, 9}, // caret after ")"
+        {10, 14}, // "["
+        {17, 19}, // "{"
         {26, std::nullopt}, // "(" closed in no statement
         {38, std::nullopt}, // ")" after a string holding "("
-        {3, std::nullopt},  // no bracket
+        {3, std::nullopt}, // no bracket
     };
     for (const auto &c : cases)
         EXPECT_EQ(bracketPartner(program, c.position), c.partner) << c.position;

@@ -45,11 +45,9 @@ TEST(CommandIndex, CaptionPrefixesComeFirstThenCaptionsThenTooltips)
         std::vector<Found> found;
     } cases[] = {
         {"zoomst", {{"Misc. Commands", "ZoomSto"}, {"Misc. Commands", "ZoomStd"}}},
-        {"SOLVE",
-         {{"Algebra", "Solve"}, {"Algebra", "nSolve"}, {"Algebra", "cSolve"}, {"Calculus", "deSolve"}}},
+        {"SOLVE", {{"Algebra", "Solve"}, {"Algebra", "nSolve"}, {"Algebra", "cSolve"}, {"Calculus", "deSolve"}}},
         {"transpose", {{"Matrix", "\x99"}}},
-        {"local",
-         {{"Programming", "Local"}, {"Programming", "Local All Variable"}}},
+        {"local", {{"Programming", "Local"}, {"Programming", "Local All Variable"}}},
         {"sum", {{"List", "sum"}, {"Calculus", "\x8E( Sum"}, {"List", "cumSum"}}},
         {"eigen", {{"Matrix", "eigVL"}, {"Matrix", "eigVC"}}},
         {"merge", {{"Matrix", "augument"}}},

@@ -42,9 +42,8 @@ TEST(PadLayout, EveryCommandHasOneCaptionInItsColumn)
         for (std::size_t column = 0; column < c.columns.size(); ++column)
             EXPECT_EQ(commandsOfColumn(c.layoutOf, static_cast<int>(column)), c.columns[column])
                 << c.pad << " column " << column;
-        const auto beyond = std::ranges::count_if(c.layoutOf.layout, [&](const PadCell &cell) {
-            return cell.column >= static_cast<int>(c.columns.size());
-        });
+        const auto beyond = std::ranges::count_if(
+            c.layoutOf.layout, [&](const PadCell &cell) { return cell.column >= static_cast<int>(c.columns.size()); });
         EXPECT_EQ(beyond, 0) << c.pad;
     }
 }
@@ -52,9 +51,8 @@ TEST(PadLayout, EveryCommandHasOneCaptionInItsColumn)
 // The cell right before the caption of a command.
 const PadCell &cellAbove(const CommandPad &pad, int command)
 {
-    const auto cell = std::ranges::find_if(pad.layout, [&](const PadCell &c) {
-        return c.kind == PadCellKind::Command && c.command == command;
-    });
+    const auto cell = std::ranges::find_if(
+        pad.layout, [&](const PadCell &c) { return c.kind == PadCellKind::Command && c.command == command; });
     return cell[-1];
 }
 

@@ -1,6 +1,5 @@
-#include "core/pads/AssignedVariables.h"
 #include "core/pads/Declaration.h"
-
+#include "core/pads/AssignedVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +49,7 @@ TEST(AssignedVariables, MendedCases)
         {"assignment on a last line without line break", "()\r\nprgm\r\n5" + sto + "x", {"x"}},
         {"input on a last line without line break", "Input \"v\",k", {"k"}},
         {"a name is listed once", "1" + sto + "n\r\n2" + sto + "n\r\n", {"n"}},
-        {"names ignore case, first spelling kept", "1" + sto + "Nb:2" + sto + "a:3" + sto + "nB\r\n",
-         {"Nb", "a"}},
+        {"names ignore case, first spelling kept", "1" + sto + "Nb:2" + sto + "a:3" + sto + "nB\r\n", {"Nb", "a"}},
         {"store arrow inside a string", "Disp \"1" + sto + "x\"\r\n", {}},
         {"comma inside a string", "Disp \"{},z\"\r\n", {}},
         {"comma after a string holding commas", "Input \"a,b\",c\r\n", {"c"}},
@@ -80,8 +78,7 @@ TEST(AssignedVariables, ReadsTheInstructionsThatAssign)
         {"every name of Prompt", "Prompt a,b\r\n", {"a", "b"}},
         {"InputStr and Input without a prompt", "InputStr \"Name\",nm:Input x\r\n", {"nm", "x"}},
         {"Request fills its second argument", "Request \"n\",n,0\r\n", {"n"}},
-        {"PopUp and a prompt made of an expression", "PopUp {\"a\",\"b\"},c:Input \"v=\"&string(w),v\r\n",
-         {"c", "v"}},
+        {"PopUp and a prompt made of an expression", "PopUp {\"a\",\"b\"},c:Input \"v=\"&string(w),v\r\n", {"c", "v"}},
         {"getKey stored", "getKey()" + sto + "k\r\n", {"k"}},
         {"Define names a function", "Define f(x)=x^2\r\n", {"f"}},
         {"instructions in any case, after a colon, indented", "  if x:  for J,1,2:prompt q\r\n", {"J", "q"}},

@@ -74,8 +74,7 @@ TEST(PopUpBuilder, OneQuotedItemAndOneBranchPerChoice)
         {"a trailing comma adds an empty item and its branch", "v", "a,",
          "PopUp \"\",{\"a\",\"\"},v\r\n\r\n"
          "if v=1 then\r\n\r\nelseif v=2 then\r\n\r\nendif\r\n\r\n"},
-        {"a single item", "ans", "only",
-         "PopUp \"\",{\"only\"},ans\r\n\r\nif ans=1 then\r\n\r\nendif\r\n\r\n"},
+        {"a single item", "ans", "only", "PopUp \"\",{\"only\"},ans\r\n\r\nif ans=1 then\r\n\r\nendif\r\n\r\n"},
         {"the variable is taken as typed", " v ", "a",
          "PopUp \"\",{\"a\"}, v \r\n\r\nif  v =1 then\r\n\r\nendif\r\n\r\n"},
     };

@@ -56,7 +56,7 @@ TEST(ModePad, GroupHeadingsStandAboveTheirCaptions)
         const char *heading;
         int firstCommand;
     } groups[] = {
-        {0, "Graph", 0},   {0, "Angle", 6},        {0, "Exponential", 8},  {1, "Complex", 11},
+        {0, "Graph", 0},   {0, "Angle", 6},         {0, "Exponential", 8},   {1, "Complex", 11},
         {1, "Vector", 14}, {1, "Pretty Print", 17}, {2, "Exact/Approx", 20},
     };
     const auto layout = modePad().layout;

@@ -13,12 +13,9 @@ TEST(PadStack, OpeningAPadGivesTheTablesOrder)
         Pad clicked;
         PadOrder order;
     } table[] = {
-        {Prgm, {Misc, Dialog, Mode, ToolBar, Custom, Prgm}},
-        {Dialog, {Misc, Prgm, Mode, ToolBar, Custom, Dialog}},
-        {Misc, {Custom, Dialog, Prgm, Mode, ToolBar, Misc}},
-        {Mode, {Misc, Dialog, Prgm, ToolBar, Custom, Mode}},
-        {ToolBar, {Misc, Dialog, Prgm, Mode, Custom, ToolBar}},
-        {Custom, {Misc, Dialog, Prgm, Mode, ToolBar, Custom}},
+        {Prgm, {Misc, Dialog, Mode, ToolBar, Custom, Prgm}},    {Dialog, {Misc, Prgm, Mode, ToolBar, Custom, Dialog}},
+        {Misc, {Custom, Dialog, Prgm, Mode, ToolBar, Misc}},    {Mode, {Misc, Dialog, Prgm, ToolBar, Custom, Mode}},
+        {ToolBar, {Misc, Dialog, Prgm, Mode, Custom, ToolBar}}, {Custom, {Misc, Dialog, Prgm, Mode, ToolBar, Custom}},
     };
     for (const auto &row : table)
         EXPECT_EQ(padOrderAfterOpening(row.clicked), row.order) << static_cast<int>(row.clicked);

@@ -19,10 +19,10 @@ TEST(CaseFolding, LatinCapitalsFoldAndGreekOnesDoNot)
         int b;
         bool same;
     } pairs[] = {
-        {'A', 'a', true},  {'Z', 'z', true},  {'M', 'm', true},   {'@', '`', false}, {'[', '{', false},
-        {192, 224, true},  {222, 254, true},  {209, 241, true},   {215, 247, false}, {223, 255, false},
-        {130, 131, false}, {132, 133, false}, {139, 140, false},  {142, 143, false}, {147, 148, false},
-        {138, 154, false}, {140, 156, false}, {142, 158, false},  {159, 255, false}, {'a', 'A', true},
+        {'A', 'a', true},  {'Z', 'z', true},  {'M', 'm', true},  {'@', '`', false}, {'[', '{', false},
+        {192, 224, true},  {222, 254, true},  {209, 241, true},  {215, 247, false}, {223, 255, false},
+        {130, 131, false}, {132, 133, false}, {139, 140, false}, {142, 143, false}, {147, 148, false},
+        {138, 154, false}, {140, 156, false}, {142, 158, false}, {159, 255, false}, {'a', 'A', true},
     };
     for (const auto &p : pairs)
         EXPECT_EQ(equalIgnoringCase(code(p.a), code(p.b)), p.same) << p.a << " and " << p.b;

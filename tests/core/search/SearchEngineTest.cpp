@@ -82,7 +82,7 @@ TEST(SearchEngine, ReplaceMovesTheWalkToTheSelection)
         int findsBefore; // Finds of "ab" before the Replace
         int selectionStart;
         std::string replaced; // the program after the Replace
-        int nextMatch;        // start found by the next Find of "ab"
+        int nextMatch; // start found by the next Find of "ab"
     } cases[] = {
         {"first match", "ab ab", 1, 0, "xy ab", 3},
         {"at offset 0 the walk starts at the top", "ab", 1, 0, "ab", 0},

@@ -43,8 +43,11 @@ TEST(DisplayText, PastedLineBreaksOfEverySpellingBecomeCarriageReturnLineFeed)
         const char *name;
         std::u16string pasted;
     } cases[] = {
-        {"windows", u"a\r\nb"}, {"unix", u"a\nb"},        {"old mac", u"a\rb"},
-        {"line separator", u"a\u2028b"}, {"paragraph separator", u"a\u2029b"},
+        {"windows", u"a\r\nb"},
+        {"unix", u"a\nb"},
+        {"old mac", u"a\rb"},
+        {"line separator", u"a\u2028b"},
+        {"paragraph separator", u"a\u2029b"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(fromDisplay(c.pasted).program, "a\r\nb") << c.name;

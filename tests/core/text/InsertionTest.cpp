@@ -17,8 +17,8 @@ TEST(Insertion, PositionRoundsToTheNearestAndStopsAtTheEnd)
         int length;
         int expected;
     } cases[] = {
-        {"whole", 1, 3, 1},           {"rounds to nearest", 1.6, 3, 2}, {"half rounds to even", 2.5, 4, 2},
-        {"past the end", 99, 3, 3},   {"small negative is 0", -0.4, 3, 0}, {"empty text", 0, 0, 0},
+        {"whole", 1, 3, 1},         {"rounds to nearest", 1.6, 3, 2},    {"half rounds to even", 2.5, 4, 2},
+        {"past the end", 99, 3, 3}, {"small negative is 0", -0.4, 3, 0}, {"empty text", 0, 0, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(roundCursor(c.cursor, c.length), c.expected) << c.name;

@@ -1,7 +1,7 @@
-#include "tests/core/tokens/TokenBytes.h"
-#include "core/tokens/Detokenizer.h"
 #include "core/common/Failure.h"
+#include "core/tokens/Detokenizer.h"
 #include "core/tokens/TokenMessages.h"
+#include "tests/core/tokens/TokenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,23 @@ TEST(BadInput, EndsWithAMessageNamingTheOffset)
         std::string tag;
     } cases[] = {
         {"unknown primary tag", hex("E9 F5 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 1, "0xF5"},
-        {"unknown secondary tag", hex("E9 40 E3 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2, "0xE3 0x40"},
-        {"unknown command", hex("E9 98 E4 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2, "0xE4 0x98"},
-        {"unknown system variable", hex("E9 F0 1C 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2, "0x1C 0xF0"},
+        {"unknown secondary tag", hex("E9 40 E3 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2,
+         "0xE3 0x40"},
+        {"unknown command", hex("E9 98 E4 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2,
+         "0xE4 0x98"},
+        {"unknown system variable", hex("E9 F0 1C 00 E8 19 E4") + test::kNoParameters, TokenProblem::UnknownTag, 2,
+         "0x1C 0xF0"},
         {"variable type inside an expression", hex("E9 DC 08 8B 00 E8 19 E4") + test::kNoParameters,
          TokenProblem::NotInPrograms, 1, "0xDC"},
         {"no end mark", good.substr(1), TokenProblem::PastTheData, 1, ""},
-        {"number longer than the data", hex("05 1F 00 E8 19 E4") + test::kNoParameters, TokenProblem::PastTheData, 1, ""},
-        {"name without its first zero", hex("61 62 00 00 E8 19 E4") + test::kNoParameters, TokenProblem::PastTheData, 2, ""},
-        {"list without END_TAG", hex("E9 01 01 1F D9 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 0, ""},
-        {"operator missing an operand", hex("E9 08 8B 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 0, ""},
+        {"number longer than the data", hex("05 1F 00 E8 19 E4") + test::kNoParameters, TokenProblem::PastTheData, 1,
+         ""},
+        {"name without its first zero", hex("61 62 00 00 E8 19 E4") + test::kNoParameters, TokenProblem::PastTheData, 2,
+         ""},
+        {"list without END_TAG", hex("E9 01 01 1F D9 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 0,
+         ""},
+        {"operator missing an operand", hex("E9 08 8B 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 0,
+         ""},
         {"END_TAG as an operand", hex("E9 E5 08 8B 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 1, ""},
         {"call without a name", hex("E9 E5 DA 00 E8 19 E4") + test::kNoParameters, TokenProblem::Unclosed, 1, ""},
         {"statement where an operand should be", hex("E9 00 E8 8B 00 E8 19 E4") + test::kNoParameters,

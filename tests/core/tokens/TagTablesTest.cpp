@@ -1,7 +1,7 @@
-#include "tests/core/tokens/TokenBytes.h"
-#include "core/tokens/Detokenizer.h"
 #include "core/tokens/TagTables.h"
+#include "core/tokens/Detokenizer.h"
 #include "core/tokens/TokenMessages.h"
+#include "tests/core/tokens/TokenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,13 @@ const std::map<std::pair<bool, Code>, std::pair<const char *, std::string>> kSpe
     {{false, 0x1D}, {"01 1D", "@1"}},
     {{false, 0x1E}, {"01 1E", "@n1"}},
     {{false, 0x1F}, {"05 01 1F", "5"}},
-    {{false, 0x20}, {"05 01 20", "\xAD" "5"}},
+    {{false, 0x20},
+     {"05 01 20", "\xAD"
+                  "5"}},
     {{false, 0x21}, {"03 01 02 01 21", "2/3"}},
-    {{false, 0x22}, {"03 01 02 01 22", "\xAD" "2/3"}},
+    {{false, 0x22},
+     {"03 01 02 01 22", "\xAD"
+                        "2/3"}},
     {{false, 0x23}, {"40 00 31 41 59 26 53 58 98 23", "3.1415926535898"}},
     {{false, 0x2D}, {"00 61 00 2D", "\"a\""}},
     {{false, 0x7B}, {"E5 E5 08 03 01 1F D9 D9 7B", "[3,\x9Fx]"}},
@@ -61,8 +65,9 @@ const std::map<std::pair<bool, Code>, std::pair<const char *, std::string>> kSpe
 void checkExpressionRows(std::span<const ExpressionTag> rows, bool secondary)
 {
     for (const ExpressionTag &row : rows) {
-        const std::string tag = secondary ? std::string{static_cast<char>(row.code), static_cast<char>(kSecondaryPrefix)}
-                                          : std::string{static_cast<char>(row.code)};
+        const std::string tag = secondary
+                                    ? std::string{static_cast<char>(row.code), static_cast<char>(kSecondaryPrefix)}
+                                    : std::string{static_cast<char>(row.code)};
         const std::string what = (secondary ? "secondary " : "primary ") + std::to_string(row.code);
         if (!secondary && row.code >= kCommandPrefix)
             continue; // E4..E9: commands, END_TAG, comments, separators and the end, read as statements
@@ -74,7 +79,8 @@ void checkExpressionRows(std::span<const ExpressionTag> rows, bool secondary)
         if (row.shape == TagShape::Special) {
             const auto sample = kSpecialSamples.find({secondary, row.code});
             ASSERT_NE(sample, kSpecialSamples.end()) << what;
-            EXPECT_EQ(lineText(hex(sample->second.first)), std::string(test::kProgramHead) + sample->second.second) << what;
+            EXPECT_EQ(lineText(hex(sample->second.first)), std::string(test::kProgramHead) + sample->second.second)
+                << what;
             continue;
         }
         const std::string text = lineText(operandsFor(row.arity) + tag);

@@ -59,32 +59,68 @@ enum class Side { Left, Right, Operand };
 inline std::string operandText(const Expr &e, Side side, int parent)
 {
     const bool wrap = side == Side::Operand ? e.level > parent
-        : side == Side::Left ? e.level > parent || (e.level == parent && parent == 5)
-                             : !e.negation && (e.level > parent || (e.level == parent && parent != 5));
+                      : side == Side::Left  ? e.level > parent || (e.level == parent && parent == 5)
+                                            : !e.negation && (e.level > parent || (e.level == parent && parent != 5));
     return wrap ? "(" + e.text + ")" : e.text;
 }
 
 // `tag` in file order (a secondary tag is its code then 0xE3). `firstBelowIsLeft`: the left
 // operand lies directly below the tag (^, =, and …); otherwise the left one is deepest (+, -, →).
-inline Expr infix(const std::string &tag, const std::string &symbol, int level, const Expr &left,
-                  const Expr &right, bool firstBelowIsLeft = false)
+inline Expr infix(const std::string &tag, const std::string &symbol, int level, const Expr &left, const Expr &right,
+                  bool firstBelowIsLeft = false)
 {
     const std::string bytes = firstBelowIsLeft ? right.bytes + left.bytes : left.bytes + right.bytes;
     return {bytes + tag, operandText(left, Side::Left, level) + symbol + operandText(right, Side::Right, level), level};
 }
 
-inline Expr add(const Expr &a, const Expr &b) { return infix(byte(0x8B), "+", 9, a, b); }
-inline Expr sub(const Expr &a, const Expr &b) { return infix(byte(0x8D), "-", 9, a, b); }
-inline Expr mul(const Expr &a, const Expr &b) { return infix(byte(0x8F), "*", 8, a, b); }
-inline Expr div(const Expr &a, const Expr &b) { return infix(byte(0x91), "/", 8, a, b); }
-inline Expr pow(const Expr &a, const Expr &b) { return infix(byte(0x93), "^", 5, a, b, true); }
-inline Expr eq(const Expr &a, const Expr &b) { return infix(byte(0x87), "=", 10, a, b, true); }
-inline Expr lt(const Expr &a, const Expr &b) { return infix(byte(0x85), "<", 10, a, b, true); }
-inline Expr and_(const Expr &a, const Expr &b) { return infix(byte(0x84), " and ", 12, a, b, true); }
-inline Expr or_(const Expr &a, const Expr &b) { return infix(byte(0x83), " or ", 13, a, b, true); }
-inline Expr with(const Expr &a, const Expr &b) { return infix(byte(0x81), "|", 14, a, b, true); }
-inline Expr concat(const Expr &a, const Expr &b) { return infix(byte(0x14) + byte(0xE3), "&", 7, a, b); }
-inline Expr store(const Expr &value, const Expr &target) { return infix(byte(0x80), "\x16", 15, value, target); }
+inline Expr add(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x8B), "+", 9, a, b);
+}
+inline Expr sub(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x8D), "-", 9, a, b);
+}
+inline Expr mul(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x8F), "*", 8, a, b);
+}
+inline Expr div(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x91), "/", 8, a, b);
+}
+inline Expr pow(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x93), "^", 5, a, b, true);
+}
+inline Expr eq(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x87), "=", 10, a, b, true);
+}
+inline Expr lt(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x85), "<", 10, a, b, true);
+}
+inline Expr and_(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x84), " and ", 12, a, b, true);
+}
+inline Expr or_(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x83), " or ", 13, a, b, true);
+}
+inline Expr with(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x81), "|", 14, a, b, true);
+}
+inline Expr concat(const Expr &a, const Expr &b)
+{
+    return infix(byte(0x14) + byte(0xE3), "&", 7, a, b);
+}
+inline Expr store(const Expr &value, const Expr &target)
+{
+    return infix(byte(0x80), "\x16", 15, value, target);
+}
 
 inline Expr neg(const Expr &e)
 {

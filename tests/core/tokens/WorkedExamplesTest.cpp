@@ -1,5 +1,5 @@
-#include "tests/core/tokens/TokenBytes.h"
 #include "core/tokens/Detokenizer.h"
+#include "tests/core/tokens/TokenBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,9 @@ TEST(WorkedExamples, WholeBodiesReadAsTheCalculatorShowsThem)
         {"constructed program with a loop",
          hex("E9 12 E4 00 E8 00 00 15 E4 00 E8 0B 01 01 1F 8B 0B 80 00 E8 E5 0B 7A E4 00 E8 03 01 1F 0B 85 3D E4"
              " 00 E8 01 01 1F 0B 80 00 E8 E5 0B 7D E4 00 E8 19 E4 E5 00 00 00 DC"),
-         "()\r\nPrgm\r\nLocal a\r\n1\x16" "a\r\nWhile a<3\r\nDisp a\r\na+1\x16" "a\r\nEndWhile\r\nEndPrgm"},
+         "()\r\nPrgm\r\nLocal a\r\n1\x16"
+         "a\r\nWhile a<3\r\nDisp a\r\na+1\x16"
+         "a\r\nEndWhile\r\nEndPrgm"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(detokenize(c.body), c.text) << c.what;
@@ -40,14 +42,16 @@ TEST(WorkedExamples, ExpressionsReadAsTheCalculatorShowsThem)
         {"E5 E5 02 01 1F D9 E5 01 01 1F D9 D9", "[[1][2]]"},
         {"00 61 62 63 00 2D", "\"abc\""},
         // TIGCC top_estack page
-        {"0B 0C 8B 0B 8B 0C 8D 0B 0C 8B 0B 0C 8D 8F 8B 0B 80", "a+b+a-b+(a+b)*(a-b)\x16" "a"},
+        {"0B 0C 8B 0B 8B 0C 8D 0B 0C 8B 0B 0C 8D 8F 8B 0B 80", "a+b+a-b+(a+b)*(a-b)\x16"
+                                                               "a"},
         {"E5 E5 04 01 1F 03 01 1F D9 E5 02 01 1F 01 01 1F D9 D9", "[[1,2][3,4]]"},
         {"E5 0D 0C 0B 00 6D 79 5F 66 75 6E 63 00 DA", "my_func(a,b,c)"},
         // Written ∫(ℯ^(x^2),x,1,2) there; ^ groups right to left, so the power needs no parentheses.
         {"E5 02 01 1F 01 01 1F 08 02 01 1F 08 93 25 93 C4", "\xBD(\x96^x^2,x,1,2)"},
         {"E5 0B 00 1F 08 08 01 01 1F 8B 51 BA", "\x8E(\xA8(x+1),x,0,a)"},
         // DevGuide §15.2
-        {"08 7A", "\xAD" "x"},
+        {"08 7A", "\xAD"
+                  "x"},
         {"18 76", "n!"},
         {"14 01 1F 77", "20%"},
         {"08 45", "sin(x)"},
@@ -68,7 +72,8 @@ TEST(WorkedExamples, ExpressionsReadAsTheCalculatorShowsThem)
         // Entered as [a,b;c,d]; the calculator prints a matrix row by row.
         {"E5 E5 0E 0D D9 E5 0C 0B D9 D9", "[[a,b][c,d]]"},
         {"E5 00 1F 10 DA", "f(0)"},
-        {"E5 01 01 20 00 64 64 00 2D 0D 00 70 61 00 DA", "pa(c,\"dd\",\xAD" "1)"},
+        {"E5 01 01 20 00 64 64 00 2D 0D 00 70 61 00 DA", "pa(c,\"dd\",\xAD"
+                                                         "1)"},
         {"00 68 65 6C 6C 6F 00 2D", "\"hello\""},
         {"40 00 31 41 59 26 53 58 98 23", "3.1415926535898"},
     };

@@ -1,15 +1,15 @@
+#include "Version.h"
 #include "about/AboutFeature.h"
 #include "about/FluidSynthPlayer.h"
 #include "about/FrmCredits.h"
 #include "about/FrmSplash.h"
 #include "about/FrmVersion.h"
 #include "about/LinkOpener.h"
-#include "app/MainMenu.h"
 #include "about/MusicPlayer.h"
-#include "Version.h"
-#include "tests/gui/support/WindowFixture.h"
+#include "app/MainMenu.h"
 #include "core/about/MidiFile.h"
 #include "core/common/Failure.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -150,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::newRow("version") << "version" << QString("Version ") + qarmel::kVersionText;
-        QTest::newRow("credits") << "credits" << "Credits";
+        QTest::newRow("credits") << "credits"
+                                 << "Credits";
     }
 
     void informationWindows()
@@ -228,8 +229,10 @@ private slots:
             QTest::addRow("%s community", kind) << kind << "CommunityLink" << kCommunityPage;
             QTest::addRow("%s picture", kind) << kind << "Label2" << QString();
         }
-        QTest::newRow("credits website") << "credits" << "WebsiteLink" << QString();
-        QTest::newRow("credits community") << "credits" << "CommunityLink" << QString();
+        QTest::newRow("credits website") << "credits"
+                                         << "WebsiteLink" << QString();
+        QTest::newRow("credits community") << "credits"
+                                           << "CommunityLink" << QString();
     }
 
     void linkClicks()

@@ -1,15 +1,15 @@
 #include "app/EditCommands.h"
 #include "app/ErrorReporting.h"
-#include "tests/gui/support/Typing.h"
-#include "app/TextConversion.h"
-#include "app/StatusStrip.h"
 #include "app/FileStrip.h"
 #include "app/Fonts.h"
-#include "tests/gui/support/WindowFixture.h"
+#include "app/StatusStrip.h"
+#include "app/TextConversion.h"
 #include "core/text/CharacterCodes.h"
+#include "tests/gui/support/Typing.h"
+#include "tests/gui/support/WindowFixture.h"
 
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
@@ -21,7 +21,6 @@ class TestEditor : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     QString counter() { return window->statusStrip().TxtChar->text(); }
 
 private slots:
@@ -36,13 +35,25 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("typing at the end") << 11 << 0 << "x" << QByteArray("ab\r\ncd\r\n\x16" "efx");
-        QTest::newRow("delete joins lines") << 2 << 0 << "<Del>" << QByteArray("abcd\r\n\x16" "ef");
-        QTest::newRow("backspace joins lines") << 4 << 0 << "<BS>" << QByteArray("abcd\r\n\x16" "ef");
+        QTest::newRow("typing at the end") << 11 << 0 << "x"
+                                           << QByteArray("ab\r\ncd\r\n\x16"
+                                                         "efx");
+        QTest::newRow("delete joins lines") << 2 << 0 << "<Del>"
+                                            << QByteArray("abcd\r\n\x16"
+                                                          "ef");
+        QTest::newRow("backspace joins lines") << 4 << 0 << "<BS>"
+                                               << QByteArray("abcd\r\n\x16"
+                                                             "ef");
         QTest::newRow("typing over lines") << 1 << 8 << "Z" << QByteArray("aZef");
-        QTest::newRow("enter splits a line") << 1 << 0 << "<Ret>" << QByteArray("a\r\nb\r\ncd\r\n\x16" "ef");
-        QTest::newRow("undo") << 1 << 0 << "Q<Undo>" << QByteArray("ab\r\ncd\r\n\x16" "ef");
-        QTest::newRow("undo then redo") << 1 << 0 << "Q<Undo><Redo>" << QByteArray("aQb\r\ncd\r\n\x16" "ef");
+        QTest::newRow("enter splits a line") << 1 << 0 << "<Ret>"
+                                             << QByteArray("a\r\nb\r\ncd\r\n\x16"
+                                                           "ef");
+        QTest::newRow("undo") << 1 << 0 << "Q<Undo>"
+                              << QByteArray("ab\r\ncd\r\n\x16"
+                                            "ef");
+        QTest::newRow("undo then redo") << 1 << 0 << "Q<Undo><Redo>"
+                                        << QByteArray("aQb\r\ncd\r\n\x16"
+                                                      "ef");
     }
 
     void programFollowsEveryEdit()
@@ -51,7 +62,8 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, keys);
         QFETCH(QByteArray, program);
-        startProgram("ab\r\ncd\r\n\x16" "ef");
+        startProgram("ab\r\ncd\r\n\x16"
+                     "ef");
         txt().setSelection(start, length);
         static const QHash<QString, std::function<void(ProgramTextArea &)>> named{
             {"<Del>", [](ProgramTextArea &t) { QTest::keyClick(&t, Qt::Key_Delete); }},
@@ -170,17 +182,19 @@ private slots:
         QTest::newRow("past the end") << text << 99.0 << QByteArray("X") << QByteArray("ab\r\ncX") << 6;
         QTest::newRow("empty text moves the caret") << text << 1.0 << QByteArray() << text << 1;
         QTest::newRow("rounds to nearest") << QByteArray("abc") << 1.6 << QByteArray("X") << QByteArray("abXc") << 3;
-        QTest::newRow("half rounds to even") << QByteArray("abcd") << 2.5 << QByteArray("X") << QByteArray("abXcd") << 3;
-        QTest::newRow("small negative rounds to 0") << QByteArray("abc") << -0.4 << QByteArray("X") << QByteArray("Xabc") << 1;
+        QTest::newRow("half rounds to even")
+            << QByteArray("abcd") << 2.5 << QByteArray("X") << QByteArray("abXcd") << 3;
+        QTest::newRow("small negative rounds to 0")
+            << QByteArray("abc") << -0.4 << QByteArray("X") << QByteArray("Xabc") << 1;
         QTest::newRow("code 0 cuts") << text << 0.0 << QByteArray("X\0Y", 3) << QByteArray("Xab\r\nc") << 1;
-        QTest::newRow("leading code 0 inserts nothing") << QByteArray("ab") << 1.0 << QByteArray("\0Y", 2)
-                                                        << QByteArray("ab") << 1;
+        QTest::newRow("leading code 0 inserts nothing")
+            << QByteArray("ab") << 1.0 << QByteArray("\0Y", 2) << QByteArray("ab") << 1;
         QTest::newRow("after the line break") << text << 4.0 << QByteArray("X") << QByteArray("ab\r\nXc") << 5;
         QTest::newRow("inside the line break") << text << 3.0 << QByteArray("X") << QByteArray("abX\r\nc") << 3;
-        QTest::newRow("after a lone carriage return") << QByteArray("a\rb") << 2.0 << QByteArray("X")
-                                                      << QByteArray("a\rXb") << 3;
-        QTest::newRow("into the empty program") << QByteArray() << 0.0 << QByteArray("()\r\nprgm")
-                                                << QByteArray("()\r\nprgm") << 8;
+        QTest::newRow("after a lone carriage return")
+            << QByteArray("a\rb") << 2.0 << QByteArray("X") << QByteArray("a\rXb") << 3;
+        QTest::newRow("into the empty program")
+            << QByteArray() << 0.0 << QByteArray("()\r\nprgm") << QByteArray("()\r\nprgm") << 8;
     }
 
     void txtEditorEdges()
@@ -280,7 +294,8 @@ private slots:
         startProgram("");
         fake->clipboard.contents = QString::fromUtf8("a→b\nc€");
         window->editCommands().paste();
-        QCOMPARE(txt().program(), "a\x16" "b\r\nc"s);
+        QCOMPARE(txt().program(), "a\x16"
+                                  "b\r\nc"s);
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(window->statusStrip().Notice->text().contains(QString::fromUtf8("€")));
     }
@@ -367,7 +382,8 @@ private slots:
         QCOMPARE(txt().programLength(), program.size());
         for (int pos = 0; pos <= program.size(); ++pos) {
             txt().setCaretPosition(pos);
-            const bool insideBreak = pos > 0 && pos < program.size() && program[pos - 1] == '\r' && program[pos] == '\n';
+            const bool insideBreak =
+                pos > 0 && pos < program.size() && program[pos - 1] == '\r' && program[pos] == '\n';
             QCOMPARE(txt().caretPosition(), insideBreak ? pos - 1 : pos);
         }
     }

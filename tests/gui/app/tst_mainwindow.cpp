@@ -26,7 +26,6 @@ class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     void editProgram()
     {
         window->editor().newProgram();
@@ -174,8 +173,8 @@ private slots:
         QTest::addColumn<QByteArray>("program");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<bool>("overwriting");
-        QTest::newRow("Insert") << Qt::KeyboardModifiers() << QByteArray("()\r\nprgm\r\n\r\nendprgm")
-                                << "Disp x" << true;
+        QTest::newRow("Insert") << Qt::KeyboardModifiers() << QByteArray("()\r\nprgm\r\n\r\nendprgm") << "Disp x"
+                                << true;
         QTest::newRow("Shift+Insert") << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                       << QByteArray("()\r\nDisp xprgm\r\n\r\nendprgm") << "Disp x" << false;
         QTest::newRow("Ctrl+Insert") << Qt::KeyboardModifiers(Qt::ControlModifier)
@@ -221,8 +220,8 @@ private slots:
         QStringList file;
         for (const QAction *action : window->menu().File->actions())
             file << (action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString());
-        QCOMPARE(file, (QStringList{"New Ctrl+N", "Open ", "Save in Ascii Format ", "-", "Copy Your Code Ctrl+F1",
-                                    "-", "Exit "}));
+        QCOMPARE(file, (QStringList{"New Ctrl+N", "Open ", "Save in Ascii Format ", "-", "Copy Your Code Ctrl+F1", "-",
+                                    "Exit "}));
     }
 
     void titleShowsTheNameAndUnsavedMark()
@@ -257,8 +256,8 @@ private slots:
     {
         window->resize(640, 420);
         QTest::qWait(50);
-        for (QWidget *contents : {static_cast<QWidget *>(&window->padStack()), &window->characterPadArea(),
-                                  &window->catalogArea()}) {
+        for (QWidget *contents :
+             {static_cast<QWidget *>(&window->padStack()), &window->characterPadArea(), &window->catalogArea()}) {
             QScrollArea *area = nullptr;
             for (QWidget *parent = contents->parentWidget(); parent && !area; parent = parent->parentWidget())
                 area = qobject_cast<QScrollArea *>(parent);

@@ -1,10 +1,10 @@
-#include "builders/BlockPreview.h"
-#include "tests/gui/builders/BuildersFixture.h"
 #include "app/CalculatorText.h"
-#include "builders/DialogBuilder.h"
 #include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "builders/BlockPreview.h"
+#include "builders/DialogBuilder.h"
+#include "tests/gui/builders/BuildersFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,10 +75,26 @@ private slots:
         f.window->Txt().setFocus();
         f.window->Txt().setCaretPosition(10);
 
-        const std::string graph = lines({"dialog", R"(title "Graph")", R"(Request "Name",nm)", R"(Text "Mode")",
-                                         R"(DropDown "",{"Red","Color"},col)", "", "", "", "EndDlog", "", "",
-                                         "expr(nm)\x16nm", "", "if col=1 then", "", "elseif col=2 then", "", "endif",
-                                         "", ""});
+        const std::string graph = lines({"dialog",
+                                         R"(title "Graph")",
+                                         R"(Request "Name",nm)",
+                                         R"(Text "Mode")",
+                                         R"(DropDown "",{"Red","Color"},col)",
+                                         "",
+                                         "",
+                                         "",
+                                         "EndDlog",
+                                         "",
+                                         "",
+                                         "expr(nm)\x16nm",
+                                         "",
+                                         "if col=1 then",
+                                         "",
+                                         "elseif col=2 then",
+                                         "",
+                                         "endif",
+                                         "",
+                                         ""});
         QCOMPARE(pad->findChild<BlockPreview *>()->block(), graph);
         QTest::mouseClick(pad->cmdDialog, Qt::LeftButton);
         QCOMPARE(program(), kTemplateStart + graph + kTemplateEnd);

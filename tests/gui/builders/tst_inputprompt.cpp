@@ -1,9 +1,8 @@
-#include "tests/gui/builders/BuildersFixture.h"
 #include "app/PadPanel.h"
 #include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
-
+#include "tests/gui/builders/BuildersFixture.h"
 
 using namespace std::string_literals;
 
@@ -168,7 +167,8 @@ private slots:
         }
         QCOMPARE(prompt.TxtInput->text(), QString::fromUtf8("a→b"));
         QTest::keyClick(prompt.TxtInput, Qt::Key_Return);
-        QCOMPARE(f.toolbar().menuTree().node({0}).text, "a\x16" "b"s);
+        QCOMPARE(f.toolbar().menuTree().node({0}).text, "a\x16"
+                                                        "b"s);
     }
 };
 

@@ -1,9 +1,9 @@
-#include "builders/BlockPreview.h"
-#include "tests/gui/builders/BuildersFixture.h"
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "builders/BlockPreview.h"
 #include "core/builders/TreeMenuPoint.h"
+#include "tests/gui/builders/BuildersFixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -24,8 +24,8 @@ const std::string kFileAndEditToolbar =
     lines({"Toolbar", R"(Title "File")", R"(Item "Open", T1I1)", R"(Item "Save", T1I2)", R"(Title "Edit", T2)",
            "EndTBar", "lbl T1I1", "Goto EndBar1", "lbl T1I2", "Goto EndBar1", "lbl T2", "lbl EndBar1"});
 
-const std::string kFileAndEditCustom = lines(
-    {"Custom", R"(Title "File")", R"(Item "Open")", R"(Item "Save")", R"(Title "Edit")", "EndCustm", "CustmOn"});
+const std::string kFileAndEditCustom =
+    lines({"Custom", R"(Title "File")", R"(Item "Open")", R"(Item "Save")", R"(Title "Edit")", "EndCustm", "CustmOn"});
 
 const QString kNoSelection = "No title or item is selected.";
 
@@ -39,10 +39,7 @@ class TestMenuTrees : public QObject {
 private:
     BuildersFixture f;
 
-    MenuTreeBuilder &builderNamed(const QString &name) const
-    {
-        return *f.window->findChild<MenuTreeBuilder *>(name);
-    }
+    MenuTreeBuilder &builderNamed(const QString &name) const { return *f.window->findChild<MenuTreeBuilder *>(name); }
 
     QStringList titleKeys(const MenuTreeBuilder &builder) const
     {
@@ -75,8 +72,8 @@ private slots:
         QTest::newRow("CustomBar menu") << "CustomBuilder" << true << QStringList();
         QTest::newRow("ToolBar pad") << "ToolbarBuilder" << false
                                      << QStringList{"CmdATitle", "cmdAItem", "CmdDeleteItem"};
-        QTest::newRow("Custom ToolBar pad") << "CustomBuilder" << false
-                                            << QStringList{"CustomTitle", "CustomItem", "CustomDelete"};
+        QTest::newRow("Custom ToolBar pad")
+            << "CustomBuilder" << false << QStringList{"CustomTitle", "CustomItem", "CustomDelete"};
     }
 
     void menuEntriesAndPadButtonsRunTheTreeCommands()
@@ -118,9 +115,10 @@ private slots:
             const char *name;
             const char *caption;
         } buttons[] = {
-            {"CmdATitle", "Add Title"},    {"cmdAItem", "Add Item"},         {"CmdDeleteItem", "Delete"},
-            {"cmdToolBar", "Create Toolbar"}, {"CustomTitle", "Add Title"}, {"CustomItem", "Add Item"},
-            {"CustomDelete", "Delete"},    {"cmdCustomCreate", "Create Toolbar"},
+            {"CmdATitle", "Add Title"},   {"cmdAItem", "Add Item"},
+            {"CmdDeleteItem", "Delete"},  {"cmdToolBar", "Create Toolbar"},
+            {"CustomTitle", "Add Title"}, {"CustomItem", "Add Item"},
+            {"CustomDelete", "Delete"},   {"cmdCustomCreate", "Create Toolbar"},
         };
         for (const auto &button : buttons) {
             QCOMPARE(f.button(button.name).text(), QString(button.caption));
@@ -194,8 +192,7 @@ private slots:
         QTest::newRow("middle title") << qarmel::NodePath{1} << QStringList{"Graphs", "Draws"} << "Graph(Fn),Draw";
         QTest::newRow("last title") << qarmel::NodePath{2} << QStringList{"Graphs", "Zooms"} << "Graph(Fn),Zoom";
         QTest::newRow("title with items") << qarmel::NodePath{0} << QStringList{"Zooms", "Draws"} << "Zoom,Draw";
-        QTest::newRow("item") << qarmel::NodePath{0, 0} << QStringList{"Graphs", "Zooms", "Draws"}
-                              << "Graph,Zoom,Draw";
+        QTest::newRow("item") << qarmel::NodePath{0, 0} << QStringList{"Graphs", "Zooms", "Draws"} << "Graph,Zoom,Draw";
     }
 
     void deleteTakesTheNodeWithAllBelowAndClosesTheTitleList()
@@ -397,10 +394,11 @@ private slots:
             << qarmel::NodePath{0, 1} << qarmel::NodePath{1} << qarmel::DropSpot::On << "File(Open),Edit(Save)"
             << QByteArray::fromStdString(lines({"Custom", R"(Title "File")", R"(Item "Open")", R"(Title "Edit")",
                                                 R"(Item "Save")", "EndCustm", "CustmOn"}));
-        QTest::newRow("item above item")
-            << qarmel::NodePath{0, 1} << qarmel::NodePath{0, 0} << qarmel::DropSpot::Above << "File(Save,Open),Edit"
-            << QByteArray::fromStdString(lines({"Custom", R"(Title "File")", R"(Item "Save")", R"(Item "Open")",
-                                                R"(Title "Edit")", "EndCustm", "CustmOn"}));
+        QTest::newRow("item above item") << qarmel::NodePath{0, 1} << qarmel::NodePath{0, 0} << qarmel::DropSpot::Above
+                                         << "File(Save,Open),Edit"
+                                         << QByteArray::fromStdString(
+                                                lines({"Custom", R"(Title "File")", R"(Item "Save")", R"(Item "Open")",
+                                                       R"(Title "Edit")", "EndCustm", "CustmOn"}));
         QTest::newRow("item on no node is refused")
             << qarmel::NodePath{0, 1} << qarmel::NodePath{} << qarmel::DropSpot::On << "File(Open,Save),Edit"
             << QByteArray::fromStdString(kFileAndEditCustom);

@@ -1,8 +1,8 @@
-#include "chars/CharsFeature.h"
 #include "app/LockIndicator.h"
 #include "app/MainMenu.h"
-#include "chars/PadKey.h"
 #include "app/StatusStrip.h"
+#include "chars/CharsFeature.h"
+#include "chars/PadKey.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
@@ -14,7 +14,6 @@ class TestCharacterPads : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     PadKey *key(const QString &name) { return window->findChild<PadKey *>(name); }
 
     void click(const QString &name)
@@ -202,8 +201,7 @@ private slots:
         QTest::newRow("start") << QStringList() << startSeen << QStringList{"Greek Pad"};
         QTest::newRow("Greek Pad by F5") << QStringList{"F5"} << greekSeen << QStringList{"Keyboard Pad"};
         QTest::newRow("F5 then F4") << QStringList{"F5", "F4"} << startSeen << QStringList{"Greek Pad"};
-        QTest::newRow("FuncKey5 leaves Keyboard Pad disabled")
-            << QStringList{"FuncKey5"} << greekSeen << QStringList();
+        QTest::newRow("FuncKey5 leaves Keyboard Pad disabled") << QStringList{"FuncKey5"} << greekSeen << QStringList();
         QTest::newRow("FuncKey11 leaves Greek Pad disabled")
             << QStringList{"FuncKey5", "FuncKey11"} << startSeen << QStringList();
         QTest::newRow("Close4 empties the place")
@@ -223,8 +221,8 @@ private slots:
         QTest::newRow("Greek pad's FuncKey14 and FuncKey15")
             << QStringList{"Close2", "Close3", "F5", "FuncKey14", "FuncKey15"} << greekSeen
             << QStringList{"Keyboard Pad"};
-        QTest::newRow("Greek pad's FuncKey12 keeps it") << QStringList{"F5", "FuncKey12"} << greekSeen
-                                                        << QStringList{"Keyboard Pad"};
+        QTest::newRow("Greek pad's FuncKey12 keeps it")
+            << QStringList{"F5", "FuncKey12"} << greekSeen << QStringList{"Keyboard Pad"};
         QTest::newRow("FuncKey1 to FuncKey3 do nothing")
             << QStringList{"FuncKey1", "FuncKey2", "FuncKey3"} << startSeen << QStringList{"Greek Pad"};
         QTest::newRow("every pad closed")

@@ -1,6 +1,6 @@
+#include "app/MainMenu.h"
 #include "chars/CharacterMapWindow.h"
 #include "chars/CharsFeature.h"
-#include "app/MainMenu.h"
 #include "chars/SpecialCharacterCommands.h"
 #include "tests/gui/support/WindowFixture.h"
 
@@ -15,7 +15,6 @@ class TestSpecialCharacters : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     void startWith(const std::string &program, int caret)
     {
         startProgram(program, caret);
@@ -46,10 +45,26 @@ private slots:
     void menuHoldsTheItemsInOrder()
     {
         const QStringList expected{
-            "Store\tF3",        "@: Remark\tF2",   "-",             "Alfa\tCtrl+A",   "Beta\tCtrl+B",
-            "Delta\tCtrl+D",    "Gamma\tCtrl+G",   "Epslon\tCtrl+E", "Zeta\tCtrl+Z",   "Theta\tCtrl+Q",
-            "Lamda\tCtrl+L",    "Mu\tCtrl+M",      "Pi\tCtrl+P",    "Ro\tCtrl+R",     "Segma\tCtrl+S",
-            "Thaw\tCtrl+T",     "Fai\tCtrl+F",     "Epsai\tCtrl+Y", "Omega\tCtrl+W",  "-",
+            "Store\tF3",
+            "@: Remark\tF2",
+            "-",
+            "Alfa\tCtrl+A",
+            "Beta\tCtrl+B",
+            "Delta\tCtrl+D",
+            "Gamma\tCtrl+G",
+            "Epslon\tCtrl+E",
+            "Zeta\tCtrl+Z",
+            "Theta\tCtrl+Q",
+            "Lamda\tCtrl+L",
+            "Mu\tCtrl+M",
+            "Pi\tCtrl+P",
+            "Ro\tCtrl+R",
+            "Segma\tCtrl+S",
+            "Thaw\tCtrl+T",
+            "Fai\tCtrl+F",
+            "Epsai\tCtrl+Y",
+            "Omega\tCtrl+W",
+            "-",
             "Character Map\tF9",
         };
         QStringList actual;
@@ -111,7 +126,8 @@ private slots:
         startWith("abcdef", 0);
         txt().setSelection(2, 3);
         QTest::keyClick(&txt(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(txt().program(), std::string("ab\x8F" "cdef"));
+        QCOMPARE(txt().program(), std::string("ab\x8F"
+                                              "cdef"));
         QCOMPARE(txt().caretPosition(), 3);
         QCOMPARE(txt().selectionLength(), 0);
     }

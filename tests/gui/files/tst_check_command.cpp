@@ -66,8 +66,11 @@ void TestCheckCommand::reportsDiagnosticsWithLineAndColumn_data()
                                           "P:4:8: error: Goto a has no Lbl a to go to.\n");
     QTest::newRow("warning only") << QByteArray("Disp sin(1,2)") << 0
                                   << QByteArray("P:1:6: warning: sin takes 1 argument, not 2.\n");
-    QTest::newRow("Greek name in a message") << QByteArray("1->\xCE\xB8" "abcdefgh") << 1
-                                             << QByteArray("P:1:3: error: The name \xCE\xB8" "abcdefgh is "
+    QTest::newRow("Greek name in a message") << QByteArray("1->\xCE\xB8"
+                                                           "abcdefgh")
+                                             << 1
+                                             << QByteArray("P:1:3: error: The name \xCE\xB8"
+                                                           "abcdefgh is "
                                                            "longer than 8 characters.\n");
 }
 
@@ -89,7 +92,8 @@ void TestCheckCommand::readsCalculatorProgramFiles()
     QTemporaryDir dir;
     const qarmel::CalculatorProgram program{"()\r\nPrgm\r\nEndFor\r\nEndPrgm", "prog", "main"};
     const QString path = dir.filePath(QStringLiteral("prog.9xp"));
-    const std::string bytes = qarmel::programFileBytes(qarmel::OutputFormat::Ti92PlusProgram, program, path.toStdU16String());
+    const std::string bytes =
+        qarmel::programFileBytes(qarmel::OutputFormat::Ti92PlusProgram, program, path.toStdU16String());
     writeFile(dir, QStringLiteral("prog.9xp"), QByteArray::fromStdString(bytes));
     const Run run = check({path});
     QCOMPARE(run.exitCode, 1);

@@ -1,9 +1,9 @@
-#include "files/ConvertCommand.h"
-#include "files/FileCommands.h"
 #include "app/FileStrip.h"
-#include "files/FilesFeature.h"
 #include "app/MainMenu.h"
 #include "app/StatusStrip.h"
+#include "files/ConvertCommand.h"
+#include "files/FileCommands.h"
+#include "files/FilesFeature.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QLabel>
@@ -126,8 +126,8 @@ private slots:
         window->editor().newProgram();
         fake->files.names.enqueue(path("a.txt"));
         QVERIFY(files->save());
-        const QByteArray expected = "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE="
-            + QDir::toNativeSeparators(path("a.txt")).toUtf8()
+        const QByteArray expected =
+            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=" + QDir::toNativeSeparators(path("a.txt")).toUtf8()
             + "\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
         QCOMPARE(readAll(path("a.txt")), expected);
         QCOMPARE(fake->files.asked.first().title, QString("Saving Files in Ascii Text Format"));
@@ -234,7 +234,8 @@ private slots:
     {
         // (x) / Func / Return x^2 / EndFunc, as the calculator stores it after a run.
         const QByteArray body("\xE9\x0F\xE4\x00\xE8\xE5\x02\x01\x1F\x08\x93\x52\xE4\x00\xE8\x17\xE4\xE5\x08"
-                              "\x00\x00\x00\xDC", 23);
+                              "\x00\x00\x00\xDC",
+                              23);
         writeAll(path("f.89f"), tokenizedFile(body));
         fake->files.names.enqueue(path("f.89f"));
         files->open();
@@ -328,10 +329,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "prog" << "prog.txt";
-        QTest::newRow(".txt") << "prog.txt" << "prog.txt";
-        QTest::newRow(".9xp") << "prog.9xp" << "prog.9xp";
-        QTest::newRow("other extension") << "prog.bas" << "prog.bas";
+        QTest::newRow("no extension") << "prog"
+                                      << "prog.txt";
+        QTest::newRow(".txt") << "prog.txt"
+                              << "prog.txt";
+        QTest::newRow(".9xp") << "prog.9xp"
+                              << "prog.9xp";
+        QTest::newRow("other extension") << "prog.bas"
+                                         << "prog.bas";
     }
 
     void saveAlwaysWritesGraphLinkText()
@@ -350,11 +355,16 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such folder") << "missing/p.txt" << "there is no such folder";
-        QTest::newRow("a file for a folder") << "file.txt/p.txt" << "there is no such folder (a part of the path is a file)";
-        QTest::newRow("read-only folder") << "/sys/p.txt" << "the folder is read-only";
-        QTest::newRow("folder that takes no files") << "/proc/p.txt" << "the folder is read-only";
-        QTest::newRow("full disk") << "full.txt" << "the disk is full";
+        QTest::newRow("no such folder") << "missing/p.txt"
+                                        << "there is no such folder";
+        QTest::newRow("a file for a folder") << "file.txt/p.txt"
+                                             << "there is no such folder (a part of the path is a file)";
+        QTest::newRow("read-only folder") << "/sys/p.txt"
+                                          << "the folder is read-only";
+        QTest::newRow("folder that takes no files") << "/proc/p.txt"
+                                                    << "the folder is read-only";
+        QTest::newRow("full disk") << "full.txt"
+                                   << "the disk is full";
     }
 
     void failedSaveSaysWhyInTheUsersTerms()
@@ -420,9 +430,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("picture renamed .9xp") << "pic.9xp" << kPicture << "not a TI-89 or TI-92 Plus variable file";
         QTest::newRow("picture renamed .89f") << "pic.89f" << kPicture << "not a TI-89 or TI-92 Plus variable file";
-        QTest::newRow("executable as .txt")
-            << "a.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A", 20)
-            << "the byte 0xE0 at offset 18 is not UTF-8";
+        QTest::newRow("executable as .txt") << "a.txt"
+                                            << QByteArray("\x7F"
+                                                          "ELF\x02\x01\x01\0\0\0\x03\0>\0\x01\0\0\0\xE0\x5A",
+                                                          20)
+                                            << "the byte 0xE0 at offset 18 is not UTF-8";
         QTest::newRow("empty file") << "e.txt" << QByteArray() << "This file is empty";
     }
 
@@ -560,14 +572,20 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("message");
-        QTest::newRow("picture renamed .9xp") << "pic.9xp" << kPicture << "out.txt" << "not a TI-89 or TI-92 Plus";
-        QTest::newRow("empty input") << "e.txt" << QByteArray() << "out.txt" << "This file is empty";
-        QTest::newRow("endless input") << "/dev/zero" << QByteArray() << "out.txt" << "larger than 64 MB";
-        QTest::newRow("missing input") << "none.txt" << QByteArray() << "out.txt" << "none.txt: there is no such file";
-        QTest::newRow("full disk") << "p.txt" << QByteArray("()\nPrgm\nEndPrgm\n") << "full.txt" << "the disk is full";
+        QTest::newRow("picture renamed .9xp") << "pic.9xp" << kPicture << "out.txt"
+                                              << "not a TI-89 or TI-92 Plus";
+        QTest::newRow("empty input") << "e.txt" << QByteArray() << "out.txt"
+                                     << "This file is empty";
+        QTest::newRow("endless input") << "/dev/zero" << QByteArray() << "out.txt"
+                                       << "larger than 64 MB";
+        QTest::newRow("missing input") << "none.txt" << QByteArray() << "out.txt"
+                                       << "none.txt: there is no such file";
+        QTest::newRow("full disk") << "p.txt" << QByteArray("()\nPrgm\nEndPrgm\n") << "full.txt"
+                                   << "the disk is full";
         QTest::newRow("no such folder") << "p.txt" << QByteArray("()\nPrgm\nEndPrgm\n") << "no/out.txt"
                                         << "out.txt: there is no such folder";
-        QTest::newRow("function as .9xp") << "f.txt" << QByteArray("(x)\nFunc\nEndFunc\n") << "out.9xp" << ".9xf or .89f";
+        QTest::newRow("function as .9xp") << "f.txt" << QByteArray("(x)\nFunc\nEndFunc\n") << "out.9xp"
+                                          << ".9xf or .89f";
     }
 
     void convertJudgesFilesAsOpenDoes()

@@ -1,12 +1,12 @@
+#include "app/StatusStrip.h"
+#include "core/language/Indentation.h"
 #include "language/LanguageFeature.h"
 #include "language/LanguageSupport.h"
 #include "language/LanguageTheme.h"
 #include "language/LineNumberGutter.h"
 #include "language/LiveChecker.h"
 #include "language/ProblemsPanel.h"
-#include "app/StatusStrip.h"
 #include "tests/gui/support/WindowFixture.h"
-#include "core/language/Indentation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,7 +33,8 @@ const std::string rem = "\xA9";
 std::optional<QColor> foregroundAt(const QTextBlock &block, int column)
 {
     for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-        if (range.start <= column && column < range.start + range.length && range.format.hasProperty(QTextFormat::ForegroundBrush))
+        if (range.start <= column && column < range.start + range.length
+            && range.format.hasProperty(QTextFormat::ForegroundBrush))
             return range.format.foreground().color();
     }
     return std::nullopt;
@@ -48,10 +49,7 @@ class TestLanguage : public QObject, private WindowFixture {
 private:
     LanguageSupport &language() { return *window->findChild<LanguageSupport *>(); }
 
-    QAction *viewEntry(LanguageSwitch which)
-    {
-        return language().viewMenu().actions().at(static_cast<int>(which));
-    }
+    QAction *viewEntry(LanguageSwitch which) { return language().viewMenu().actions().at(static_cast<int>(which)); }
 
     // Whether the gutter shows a problem mark beside a line (counted from 0).
     bool gutterMarks(int line)
@@ -90,8 +88,8 @@ private slots:
         QFETCH(std::optional<qarmel::TokenKind>, kind);
         startProgram("Disp 0\r\n" + line);
         const QTextBlock block = txt().document()->findBlockByNumber(1);
-        const std::optional<QColor> expected
-            = kind ? std::optional(languageTheme::tokenFormat(*kind)->foreground().color()) : std::nullopt;
+        const std::optional<QColor> expected =
+            kind ? std::optional(languageTheme::tokenFormat(*kind)->foreground().color()) : std::nullopt;
         QCOMPARE(foregroundAt(block, column), expected);
 
         // Switched off, every word is plain; switched on again, the colours come back.
@@ -107,7 +105,8 @@ private slots:
         txt().moveCursor(QTextCursor::End);
         QTest::keyClicks(&txt(), "or");
         const QTextBlock block = txt().document()->lastBlock();
-        QCOMPARE(foregroundAt(block, 0), languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
+        QCOMPARE(foregroundAt(block, 0),
+                 languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
     }
 
     void gutterMarksABrokenLine_data()
@@ -134,7 +133,7 @@ private slots:
             const auto formats = block.layout()->formats();
             QVERIFY(std::ranges::any_of(formats, [](const QTextLayout::FormatRange &range) {
                 return range.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                    && range.format.underlineColor() == languageTheme::problemColour(qarmel::Severity::Error);
+                       && range.format.underlineColor() == languageTheme::problemColour(qarmel::Severity::Error);
             }));
         }
     }
@@ -213,10 +212,15 @@ private slots:
         QTest::addColumn<std::string>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::string>("expected");
-        QTest::newRow("EndFor") << "  For i,1,3\r\n    Disp i\r\n    "s << "EndFor"
+        QTest::newRow("EndFor") << "  For i,1,3\r\n    Disp i\r\n    "s
+                                << "EndFor"
                                 << "  For i,1,3\r\n    Disp i\r\n  EndFor"s;
-        QTest::newRow("Else") << "If x Then\r\n  Disp 1\r\n  "s << "Else" << "If x Then\r\n  Disp 1\r\nElse"s;
-        QTest::newRow("a name starting like a closer") << "For i,1,3\r\n  "s << "Endx" << "For i,1,3\r\n  Endx"s;
+        QTest::newRow("Else") << "If x Then\r\n  Disp 1\r\n  "s
+                              << "Else"
+                              << "If x Then\r\n  Disp 1\r\nElse"s;
+        QTest::newRow("a name starting like a closer") << "For i,1,3\r\n  "s
+                                                       << "Endx"
+                                                       << "For i,1,3\r\n  Endx"s;
     }
 
     void closingWordMovesBackToItsOpener()
@@ -233,7 +237,8 @@ private slots:
 
     void formatProgramIsOneUndoStep()
     {
-        const std::string messy = "()\r\nPrgm\r\nFor i,1,3\r\nIf i>1 Then\r\n      Disp i\r\nEndIf\r\n EndFor\r\nEndPrgm";
+        const std::string messy =
+            "()\r\nPrgm\r\nFor i,1,3\r\nIf i>1 Then\r\n      Disp i\r\nEndIf\r\n EndFor\r\nEndPrgm";
         startProgram(messy);
         txt().setCaretPosition(static_cast<int>(messy.find("Disp") + 2));
         language().formatAction().trigger();

@@ -1,7 +1,7 @@
-#include "pads/CatalogCard.h"
-#include "tests/gui/support/Typing.h"
 #include "app/MainMenu.h"
+#include "pads/CatalogCard.h"
 #include "pads/PadsFeature.h"
+#include "tests/gui/support/Typing.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -31,7 +31,6 @@ class TestPads : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     QAction *catalogItem(const QString &caption)
     {
         for (QAction *item : window->menu().catalogs)
@@ -78,31 +77,35 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("caret");
         const QByteArray code22("\x16");
-        QTest::newRow("If...Then between the spaces") << "LblProgramming(2)" << QByteArray() << 0 << 0
-                                                      << QByteArray("if  Then") << 3;
+        QTest::newRow("If...Then between the spaces")
+            << "LblProgramming(2)" << QByteArray() << 0 << 0 << QByteArray("if  Then") << 3;
         QTest::newRow("Toolbar on the template's empty line")
             << "LblProgramming(6)" << bytes(programTexts::kTemplate) << 10 << 0
             << QByteArray("()\r\nprgm\r\nToolbar \r\n\r\nEndTBar\r\nendprgm") << 20;
-        QTest::newRow("getKey between the parentheses") << "LblProgramming(15)" << QByteArray("a") << 0 << 0
-                                                        << "getKey()" + code22 + "a" << 7;
-        QTest::newRow("Title before the selected characters") << "LblProgramming(7)" << QByteArray("abc") << 1 << 2
-                                                              << QByteArray("aTitle \"\"bc") << 8;
-        QTest::newRow("Try stays on its first line") << "LblProgramming(5)" << QByteArray() << 0 << 0
-                                                     << QByteArray("Try \r\n\r\nElse\r\n\r\nEndTry") << 4;
-        QTest::newRow("EndIf on a new line") << "LblProgramming(4)" << QByteArray("x") << 1 << 0
-                                             << QByteArray("xEndIf\r\n") << 8;
-        QTest::newRow("transpose mark alone") << "LblMatrix(0)" << QByteArray("m") << 1 << 0 << QByteArray("m\x99") << 2;
+        QTest::newRow("getKey between the parentheses")
+            << "LblProgramming(15)" << QByteArray("a") << 0 << 0 << "getKey()" + code22 + "a" << 7;
+        QTest::newRow("Title before the selected characters")
+            << "LblProgramming(7)" << QByteArray("abc") << 1 << 2 << QByteArray("aTitle \"\"bc") << 8;
+        QTest::newRow("Try stays on its first line")
+            << "LblProgramming(5)" << QByteArray() << 0 << 0 << QByteArray("Try \r\n\r\nElse\r\n\r\nEndTry") << 4;
+        QTest::newRow("EndIf on a new line")
+            << "LblProgramming(4)" << QByteArray("x") << 1 << 0 << QByteArray("xEndIf\r\n") << 8;
+        QTest::newRow("transpose mark alone")
+            << "LblMatrix(0)" << QByteArray("m") << 1 << 0 << QByteArray("m\x99") << 2;
         QTest::newRow("List to mat") << "LBLList(13)" << QByteArray() << 0 << 0 << QByteArray("List\x12mat(") << 9;
         QTest::newRow("integral sign") << "LBLCalculus(1)" << QByteArray() << 0 << 0 << QByteArray("\xBD(") << 2;
-        QTest::newRow("Exact caption inserts abs") << "LBLNumber(0)" << QByteArray() << 0 << 0 << QByteArray("abs(") << 4;
-        QTest::newRow("abs caption inserts Exact") << "LBLNumber(1)" << QByteArray() << 0 << 0 << QByteArray("Exact(") << 6;
-        QTest::newRow("Algebra Expand") << "LBLAlgebra(2)" << QByteArray("()") << 1 << 0 << QByteArray("(expand()") << 8;
-        QTest::newRow("Split Application") << "LblMode(19)" << QByteArray() << 0 << 0
-                                           << QByteArray("setmode(\"Split 1 App\",\"\")") << 25;
-        QTest::newRow("Polar under Complex") << "LblMode(13)" << QByteArray() << 0 << 0
-                                             << QByteArray("setmode(\"Complex Format\",\"POLAR\")") << 33;
-        QTest::newRow("Zoomout with its line break") << "LblMisc(7)" << QByteArray() << 0 << 0
-                                                     << QByteArray("Zoomout\r\n") << 9;
+        QTest::newRow("Exact caption inserts abs")
+            << "LBLNumber(0)" << QByteArray() << 0 << 0 << QByteArray("abs(") << 4;
+        QTest::newRow("abs caption inserts Exact")
+            << "LBLNumber(1)" << QByteArray() << 0 << 0 << QByteArray("Exact(") << 6;
+        QTest::newRow("Algebra Expand") << "LBLAlgebra(2)" << QByteArray("()") << 1 << 0 << QByteArray("(expand()")
+                                        << 8;
+        QTest::newRow("Split Application")
+            << "LblMode(19)" << QByteArray() << 0 << 0 << QByteArray("setmode(\"Split 1 App\",\"\")") << 25;
+        QTest::newRow("Polar under Complex")
+            << "LblMode(13)" << QByteArray() << 0 << 0 << QByteArray("setmode(\"Complex Format\",\"POLAR\")") << 33;
+        QTest::newRow("Zoomout with its line break")
+            << "LblMisc(7)" << QByteArray() << 0 << 0 << QByteArray("Zoomout\r\n") << 9;
         QTest::newRow("NewPlot") << "LblMisc(0)" << QByteArray() << 0 << 0 << QByteArray("Newplot 1, X, Y, , ,5") << 21;
     }
 
@@ -129,14 +132,25 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("catalog") << "LBLAlgebra(0)" << "Solve" << "Solve(Equation,Var)";
+        QTest::newRow("catalog") << "LBLAlgebra(0)"
+                                 << "Solve"
+                                 << "Solve(Equation,Var)";
         QTest::newRow("calculator sign") << "LBLCalculus(0)" << QString::fromUtf8("∂( differentiate")
                                          << "diff(EXPR,Var[,Order])";
-        QTest::newRow("Exact keeps its tooltip") << "LBLNumber(0)" << "Exact" << "exact(EXPR[,TOL])";
-        QTest::newRow("misc") << "LblMisc(4)" << "NewFolder" << "Newfold Foldername";
-        QTest::newRow("local button") << "CmdLocalAll" << "Local All Variable" << "";
-        QTest::newRow("delvar button") << "cmdDelvarAll" << "Delvar All Variable" << "";
-        QTest::newRow("block shown as inserted") << "LblProgramming(0)" << "For...EndFor"
+        QTest::newRow("Exact keeps its tooltip") << "LBLNumber(0)"
+                                                 << "Exact"
+                                                 << "exact(EXPR[,TOL])";
+        QTest::newRow("misc") << "LblMisc(4)"
+                              << "NewFolder"
+                              << "Newfold Foldername";
+        QTest::newRow("local button") << "CmdLocalAll"
+                                      << "Local All Variable"
+                                      << "";
+        QTest::newRow("delvar button") << "cmdDelvarAll"
+                                       << "Delvar All Variable"
+                                       << "";
+        QTest::newRow("block shown as inserted") << "LblProgramming(0)"
+                                                 << "For...EndFor"
                                                  << "Inserts\nFor \n\nEndFor";
     }
 
@@ -160,7 +174,7 @@ private slots:
         const struct {
             const char *array;
             int count;
-        } arrays[] = {{"LblProgramming", 30}, {"LblMode", 23}, {"LblMisc", 20}, {"LBLAlgebra", 17},
+        } arrays[] = {{"LblProgramming", 30}, {"LblMode", 23}, {"LblMisc", 20},   {"LBLAlgebra", 17},
                       {"LBLCalculus", 12},    {"LBLList", 15}, {"LblMatrix", 16}, {"LBLNumber", 12}};
         for (const auto &array : arrays) {
             for (int i = 0; i < array.count; ++i)
@@ -223,9 +237,12 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("choices");
         QTest::addColumn<bool>("started");
-        QTest::newRow("no choices") << "x" << "" << true;
-        QTest::newRow("no variable") << "" << "a,b" << true;
-        QTest::newRow("before a program, fields first") << "" << "" << false;
+        QTest::newRow("no choices") << "x"
+                                    << "" << true;
+        QTest::newRow("no variable") << ""
+                                     << "a,b" << true;
+        QTest::newRow("before a program, fields first") << ""
+                                                        << "" << false;
     }
 
     void popUpNeedsBothFields()
@@ -287,17 +304,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray body("()\r\nprgm\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm");
         QTest::newRow("Local after the prgm line")
-            << "CmdLocalAll" << true << body << QByteArray("()\r\nprgm\r\nLocal x, y\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm")
-            << QString();
+            << "CmdLocalAll" << true << body
+            << QByteArray("()\r\nprgm\r\nLocal x, y\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm") << QString();
         QTest::newRow("Delvar after the prgm line")
             << "cmdDelvarAll" << true << body
             << QByteArray("()\r\nprgm\r\nDelvar x, y\r\n5\x16x\r\nInput \"Value\",y\r\nendprgm") << QString();
-        QTest::newRow("after a Prgm line with a parameter")
-            << "CmdLocalAll" << true << QByteArray("(a)\r\nPrgm\r\na\x16" "b\r\nEndPrgm")
-            << QByteArray("(a)\r\nPrgm\r\nLocal b\r\na\x16" "b\r\nEndPrgm") << QString();
+        QTest::newRow("after a Prgm line with a parameter") << "CmdLocalAll" << true
+                                                            << QByteArray("(a)\r\nPrgm\r\na\x16"
+                                                                          "b\r\nEndPrgm")
+                                                            << QByteArray("(a)\r\nPrgm\r\nLocal b\r\na\x16"
+                                                                          "b\r\nEndPrgm")
+                                                            << QString();
         QTest::newRow("long first line") << "CmdLocalAll" << true << QByteArray("(a,b,c)\r\nPrgm\r\n1\x16n\r\n")
                                          << QByteArray("(a,b,c)\r\nPrgm\r\nLocal n\r\n1\x16n\r\n") << QString();
-        QTest::newRow("no assignment") << "CmdLocalAll" << true << bytes(programTexts::kTemplate) << bytes(programTexts::kTemplate)
+        QTest::newRow("no assignment") << "CmdLocalAll" << true << bytes(programTexts::kTemplate)
+                                       << bytes(programTexts::kTemplate)
                                        << "The program assigns no variable, so there is nothing to declare.";
         QTest::newRow("no Prgm or Func line")
             << "cmdDelvarAll" << true << QByteArray("1\x16z\r\n") << QByteArray("1\x16z\r\n")
@@ -343,7 +364,8 @@ private slots:
         QTest::newRow("getKey as on the pad") << "getkey" << 0 << QByteArray("getKey()\x16") << 7;
         QTest::newRow("second match") << "zoomst" << 1 << QByteArray("ZoomStd\r\n") << 9;
         QTest::newRow("found by its tooltip") << "transpose" << 0 << QByteArray("\x99") << 1;
-        QTest::newRow("Polar of the Complex group") << "polar" << 1 << QByteArray("setmode(\"Complex Format\",\"POLAR\")") << 33;
+        QTest::newRow("Polar of the Complex group")
+            << "polar" << 1 << QByteArray("setmode(\"Complex Format\",\"POLAR\")") << 33;
     }
 
     void commandSearchEnterRunsTheFirstMatch()

@@ -1,9 +1,9 @@
-#include "search/FindField.h"
-#include "search/FrmSearch.h"
 #include "app/MainMenu.h"
-#include "search/SearchFeature.h"
 #include "app/StatusStrip.h"
 #include "app/TextConversion.h"
+#include "search/FindField.h"
+#include "search/FrmSearch.h"
+#include "search/SearchFeature.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ namespace {
 const QString kFindTitle = QStringLiteral("Qarmel TI Editor");
 const QString kNoMatch = QStringLiteral("End of File or no Match Found");
 const QString kNoEntry = QStringLiteral("No Data Entry to compare with");
-constexpr int kMessage = -1;      // a step that ends in the no-match message instead of a selection
+constexpr int kMessage = -1; // a step that ends in the no-match message instead of a selection
 constexpr int kOtherMessage = -2; // any other box, which no step expects
 
 } // namespace
@@ -32,7 +32,6 @@ class TestSearch : public QObject, private WindowFixture {
     Q_OBJECT
 
 private:
-
     FrmSearch &frm() { return *window->findChild<FrmSearch *>(); }
 
     void openFind()
@@ -54,7 +53,8 @@ private:
     {
         if (shown().size() > messagesBefore) {
             const auto &box = shown().last();
-            return box.kind == "information" && box.title == kFindTitle && box.text == kNoMatch ? kMessage : kOtherMessage;
+            return box.kind == "information" && box.title == kFindTitle && box.text == kNoMatch ? kMessage
+                                                                                                : kOtherMessage;
         }
         return txt().selectionStart();
     }
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(frm().ChkWord->text(), QString("Find Whole Word"));
         QCOMPARE(frm().CmdFind->toolTip(), QString("Click to find your entry."));
         QCOMPARE(frm().CmdReplace->toolTip(), QString("Click to Replace your Entry."));
-        for (QWidget *clickable : std::initializer_list<QWidget *>{frm().CmdFind, frm().CmdReplace,
-                                                                  frm().CmdReplaceAll, frm().ChkCase, frm().ChkWord}) {
+        for (QWidget *clickable : std::initializer_list<QWidget *>{frm().CmdFind, frm().CmdReplace, frm().CmdReplaceAll,
+                                                                   frm().ChkCase, frm().ChkWord}) {
             QVERIFY(!clickable->accessibleName().isEmpty());
             QCOMPARE(clickable->cursor().shape(), Qt::PointingHandCursor);
         }
@@ -124,8 +124,8 @@ private slots:
         QTest::addColumn<bool>("wholeWord");
         QTest::addColumn<QList<int>>("starts");
         const QByteArray tpl("()\r\nprgm\r\nDisp x\r\nendprgm");
-        QTest::newRow("two matches, then the end twice") << QByteArray("ab ab") << "ab" << false << false
-                                                         << QList<int>{0, 3, kMessage, kMessage};
+        QTest::newRow("two matches, then the end twice")
+            << QByteArray("ab ab") << "ab" << false << false << QList<int>{0, 3, kMessage, kMessage};
         QTest::newRow("overlapping") << QByteArray("aaaa") << "aa" << false << false << QList<int>{0, 1, 2, kMessage};
         QTest::newRow("ignoring case") << QByteArray("abc Abc ABC") << "ABC" << false << false
                                        << QList<int>{0, 4, 8, kMessage};
@@ -134,10 +134,10 @@ private slots:
         QTest::newRow("whole word after a space") << tpl << "x" << false << true << QList<int>{15, kMessage};
         QTest::newRow("whole word prgm once") << tpl << "prgm" << false << true << QList<int>{4, kMessage};
         QTest::newRow("operators are no boundary") << QByteArray("a=b") << "b" << false << true << QList<int>{kMessage};
-        QTest::newRow("across a line break") << QByteArray("a\r\nb a\r\nb") << "a\u2029b" << false << false
-                                             << QList<int>{0, 5, kMessage};
-        QTest::newRow("calculator characters") << QByteArray("1\x16x:2\x16x") << "\u2192x" << false << false
-                                               << QList<int>{1, 5, kMessage};
+        QTest::newRow("across a line break")
+            << QByteArray("a\r\nb a\r\nb") << "a\u2029b" << false << false << QList<int>{0, 5, kMessage};
+        QTest::newRow("calculator characters")
+            << QByteArray("1\x16x:2\x16x") << "\u2192x" << false << false << QList<int>{1, 5, kMessage};
     }
 
     void findWalksThroughTheMatches()
@@ -220,8 +220,8 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<int>("caret");
         QTest::newRow("a selected word") << QByteArray("ab ab") << 3 << 2 << "xyz" << QByteArray("ab xyz") << 6;
-        QTest::newRow("nothing selected inserts at the caret") << QByteArray("ab") << 1 << 0 << "X"
-                                                               << QByteArray("aXb") << 2;
+        QTest::newRow("nothing selected inserts at the caret")
+            << QByteArray("ab") << 1 << 0 << "X" << QByteArray("aXb") << 2;
         QTest::newRow("empty replacement deletes") << QByteArray("a ab") << 0 << 2 << "" << QByteArray("ab") << 0;
         QTest::newRow("calculator characters") << QByteArray("x:y") << 1 << 1 << "\u2192" << QByteArray("x\x16y") << 2;
         QTest::newRow("across a line break") << QByteArray("a\r\nb") << 0 << 4 << "c" << QByteArray("c") << 1;
@@ -437,8 +437,8 @@ private slots:
         QTest::newRow("F2 comment mark") << true << false << int(Qt::Key_F2) << 0 << 169;
         QTest::newRow("Ctrl+P pi") << false << false << int(Qt::Key_P) << int(Qt::ControlModifier) << 140;
         QTest::newRow("Ctrl+P capital pi") << false << true << int(Qt::Key_P) << int(Qt::ControlModifier) << 139;
-        QTest::newRow("Ctrl+A alpha, not select all") << true << false << int(Qt::Key_A) << int(Qt::ControlModifier)
-                                                      << 128;
+        QTest::newRow("Ctrl+A alpha, not select all")
+            << true << false << int(Qt::Key_A) << int(Qt::ControlModifier) << 128;
     }
 
     void characterKeysTypeIntoTheFocusedBox()
@@ -482,7 +482,6 @@ private slots:
         QVERIFY(shown().isEmpty());
         QVERIFY(window->statusStrip().Notice->text().endsWith(QString("\u4e2d")));
     }
-
 };
 
 QTEST_MAIN(TestSearch)

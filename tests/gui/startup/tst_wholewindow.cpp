@@ -1,6 +1,6 @@
-#include "tests/gui/support/FakePlatform.h"
-#include "startup/Features.h"
 #include "app/FrmMain.h"
+#include "startup/Features.h"
+#include "tests/gui/support/FakePlatform.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,9 +25,9 @@ private slots:
         for (QWidget *widget : window.findChildren<QWidget *>()) {
             // Qt's own parts (the menu bar's overflow button, a line edit's clear button) name themselves.
             const bool ours = !widget->objectName().startsWith(QLatin1String("qt_"))
-                && !qobject_cast<QLineEdit *>(widget->parentWidget());
-            const bool isClickable = qobject_cast<QAbstractButton *>(widget)
-                || widget->cursor().shape() == Qt::PointingHandCursor;
+                              && !qobject_cast<QLineEdit *>(widget->parentWidget());
+            const bool isClickable =
+                qobject_cast<QAbstractButton *>(widget) || widget->cursor().shape() == Qt::PointingHandCursor;
             if (!ours || !isClickable)
                 continue;
             ++clickable;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/ErrorReporting.h"
-#include "tests/gui/support/FakePlatform.h"
 #include "app/FrmMain.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "tests/gui/support/FakePlatform.h"
 #include "tests/support/ProgramTexts.h"
 
 #include <QtTest>
