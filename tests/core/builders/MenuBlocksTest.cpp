@@ -1,5 +1,7 @@
 #include "core/builders/CustomBlock.h"
 #include "core/builders/ToolbarBlock.h"
+#include "tests/support/MenuTrees.h"
+#include "tests/support/ProgramTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +11,8 @@
 namespace qarmel {
 namespace {
 
-std::string lines(std::initializer_list<const char *> texts)
-{
-    std::string joined;
-    for (const char *text : texts)
-        joined += std::string(text) + "\r\n";
-    return joined;
-}
-
-// File with the items Open and Save, then Edit without items.
-MenuTree fileAndEdit()
-{
-    MenuTree tree;
-    tree.addTitle("File");
-    tree.addItem(NodePath{0}, "Open");
-    tree.addItem(NodePath{0}, "Save");
-    tree.addTitle("Edit");
-    return tree;
-}
+using menuTrees::fileAndEdit;
+using programTexts::lines;
 
 TEST(ToolbarBlock, FileAndEditOnTheFirstPress)
 {

@@ -3,6 +3,8 @@
 #include "core/builders/CustomBlock.h"
 #include "core/builders/DialogBlock.h"
 #include "core/builders/ToolbarBlock.h"
+#include "tests/support/MenuTrees.h"
+#include "tests/support/ProgramTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +20,14 @@ const std::string rem = "\xA9";
 const std::string ne = "\x9D";
 const std::string le = "\x9C";
 
-std::string lines(std::initializer_list<std::string> texts)
-{
-    std::string joined;
-    for (const std::string &text : texts)
-        joined += text + "\r\n";
-    return joined;
-}
+using programTexts::lines;
 
 std::string program(const std::string &parameters, const std::string &body)
 {
     return "(" + parameters + ")\r\nPrgm\r\n" + body + "EndPrgm";
 }
 
-MenuTree fileAndEdit()
-{
-    MenuTree tree;
-    tree.addTitle("File");
-    tree.addItem(NodePath{0}, "Open");
-    tree.addItem(NodePath{0}, "Save");
-    tree.addTitle("Edit");
-    return tree;
-}
+using menuTrees::fileAndEdit;
 
 std::string toolbarProgram()
 {
