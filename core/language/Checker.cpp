@@ -5,6 +5,7 @@
 #include "core/language/CommandTable.h"
 #include "core/language/DisplayName.h"
 #include "core/language/WordKey.h"
+#include "core/text/FoldedCase.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -12,14 +13,6 @@
 
 namespace qarmel {
 namespace {
-
-std::string folded(std::string_view name)
-{
-    std::string text(name);
-    for (char &c : text)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return text;
-}
 
 // The instructions the checker looks for, by their index in the command table.
 struct Instructions {
@@ -107,7 +100,7 @@ private:
             ++from;
         for (std::size_t i = from + 1; i < statement.size() && !isBracket(m_program, statement[i], ')'); ++i) {
             if (statement[i].kind == TokenKind::UserName)
-                names.insert(folded(text(statement[i])));
+                names.insert(foldedCase(text(statement[i])));
         }
         return names;
     }
@@ -159,7 +152,7 @@ private:
     {
         const Body &body = m_bodies.back();
         for (const Token &jump : body.jumps) {
-            if (body.labels.contains(folded(text(jump))))
+            if (body.labels.contains(foldedCase(text(jump))))
                 continue;
             const std::string name = utf8Of(text(jump));
             error(jump, "Goto " + name + " has no Lbl " + name + " to go to.");
@@ -217,7 +210,7 @@ private:
     {
         const Body &body = m_bodies.back();
         for (const Token &token : statement.subspan(1)) {
-            if (token.kind == TokenKind::UserName && body.parameters.contains(folded(text(token))))
+            if (token.kind == TokenKind::UserName && body.parameters.contains(foldedCase(text(token))))
                 error(token, utf8Of(text(token)) + " is a parameter, so Local cannot name it.");
         }
     }
@@ -231,7 +224,7 @@ private:
             Body &body = m_bodies.back();
             if (isWord(statement[i], m_words.gotoWord)) {
                 body.jumps.push_back(name);
-            } else if (!body.labels.emplace(folded(text(name)), name.position).second) {
+            } else if (!body.labels.emplace(foldedCase(text(name)), name.position).second) {
                 error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/CharacterCodes.h"
+#include "core/text/FoldedCase.h"
 
 #include <array>
 
@@ -108,7 +109,7 @@ constexpr std::array<Code, kCodeCount> makeFoldedNameCodes()
     for (std::size_t code = 0; code < kCodeCount; ++code) {
         const char c = static_cast<char>(code);
         if (isNameCode(c))
-            folded[code] = static_cast<Code>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            folded[code] = static_cast<Code>(foldedCase(c));
     }
     return folded;
 }

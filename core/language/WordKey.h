@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/FoldedCase.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,18 +12,13 @@ namespace qarmel {
 
 inline constexpr std::size_t kLongestWord = 8;
 
-constexpr char foldedLatin(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 constexpr std::optional<std::uint64_t> wordKey(std::string_view word)
 {
     if (word.empty() || word.size() > kLongestWord)
         return std::nullopt;
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < word.size(); ++i)
-        key |= std::uint64_t{static_cast<unsigned char>(foldedLatin(word[i]))} << (8 * i);
+        key |= std::uint64_t{static_cast<unsigned char>(foldedCase(word[i]))} << (8 * i);
     return key;
 }
 

@@ -5,6 +5,7 @@
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
 #include "core/pads/NameKeySet.h"
+#include "core/text/FoldedCase.h"
 
 #include <algorithm>
 #include <array>
@@ -85,21 +86,13 @@ private:
             if (const std::optional<std::uint64_t> key = wordKey(name))
                 m_shortParameters.insert(*key);
             else
-                m_longParameters.insert(keyOf(name));
+                m_longParameters.insert(foldedCase(name));
         }
     }
 
     static std::string_view text(std::string_view line, const Token &token)
     {
         return line.substr(static_cast<std::size_t>(token.position), static_cast<std::size_t>(token.length));
-    }
-
-    static std::string keyOf(std::string_view name)
-    {
-        std::string key(name);
-        for (char &c : key)
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        return key;
     }
 
     void add(std::string_view line, const Token &token)
@@ -112,7 +105,7 @@ private:
         // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
         if (const std::optional<std::uint64_t> key = wordKey(name)) {
             addShort(name, *key);
-        } else if (std::string folded = keyOf(name); !m_longParameters.contains(folded)) {
+        } else if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }

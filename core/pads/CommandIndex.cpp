@@ -1,10 +1,10 @@
 #include "core/pads/CommandIndex.h"
 
 #include "core/pads/CatalogPanel.h"
-#include "core/pads/FoldedCase.h"
 #include "core/pads/MiscPad.h"
 #include "core/pads/ModePad.h"
 #include "core/pads/ProgrammingPad.h"
+#include "core/text/FoldedCase.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/pads/Declaration.h"
 
 #include "core/pads/AssignedVariables.h"
-#include "core/pads/FoldedCase.h"
+#include "core/text/FoldedCase.h"
 
 namespace qarmel {
 namespace {
