@@ -1,14 +1,17 @@
-// Save and open through the core against a plain copy of the same bytes, measured in the same
-// run: the "copy" rows are the baseline, and each other row reports its time as a ratio to it
-// in the counter "x_copy".
+// Save and open through the core against two baselines over the same bytes, each measured in the
+// same iterations in thread CPU time: a plain copy ("x_copy") and a plain pass counting one byte
+// value ("x_pass"). The copy runs at memory speed, so x_copy grows as sizes fit the caches; x_pass
+// compares with reading every byte once.
 
 #include "core/files/GraphLinkText.h"
 #include "core/files/VariableFile.h"
 
+#include "bench/common/CpuClock.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <string>
 
 namespace qarmel {
@@ -25,75 +28,71 @@ std::string programOfSize(std::size_t size)
     return text + "EndPrgm";
 }
 
-double secondsPerCopy(const std::string &bytes)
+double seconds(CpuClock::duration time)
 {
-    constexpr int kRounds = 50;
+    return std::chrono::duration<double>(time).count();
+}
+
+// Runs `work` and, in each iteration, the two baselines over `bytes`; reports the work's time as
+// ratios to theirs.
+template <typename Work>
+void againstBaselines(benchmark::State &state, const std::string &bytes, Work work)
+{
+    CpuClock::duration workTime{};
+    CpuClock::duration copyTime{};
+    CpuClock::duration passTime{};
     std::string copy;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        copy = std::string(bytes.data(), bytes.size());
+    for (auto _ : state) {
+        const auto start = CpuClock::now();
+        copy.assign(bytes.data(), bytes.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
-}
-
-// Runs `work` and reports its time per iteration over the copy time of `bytes`.
-template <typename Work>
-void againstCopy(benchmark::State &state, const std::string &bytes, Work work)
-{
-    const double copySeconds = secondsPerCopy(bytes);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+        const auto copied = CpuClock::now();
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\x16'));
+        const auto passed = CpuClock::now();
         benchmark::DoNotOptimize(work());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["x_copy"] = seconds / static_cast<double>(state.iterations()) / copySeconds;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
-void Copy(benchmark::State &state)
-{
-    const std::string text = programOfSize(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        std::string copy(text.data(), text.size());
-        benchmark::DoNotOptimize(copy.data());
+        workTime += CpuClock::now() - passed;
+        copyTime += copied - start;
+        passTime += passed - copied;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["x_copy"] = seconds(workTime) / seconds(copyTime);
+    state.counters["x_pass"] = seconds(workTime) / seconds(passTime);
+    state.counters["ns_per_byte"] =
+        seconds(workTime) * 1e9 / static_cast<double>(state.iterations()) / static_cast<double>(bytes.size());
 }
 
 void SaveGraphLinkText(benchmark::State &state)
 {
     const CalculatorProgram program{programOfSize(static_cast<std::size_t>(state.range(0))), "bench", ""};
     const Progress bar = [](int percent) { benchmark::DoNotOptimize(percent); };
-    againstCopy(state, program.text, [&] { return graphLinkText(program, u"/tmp/bench.txt", bar); });
+    againstBaselines(state, program.text, [&] { return graphLinkText(program, u"/tmp/bench.txt", bar); });
 }
 
 void OpenGraphLinkText(benchmark::State &state)
 {
     const std::string file =
         graphLinkText({programOfSize(static_cast<std::size_t>(state.range(0))), "bench", ""}, u"/tmp/bench.txt");
-    againstCopy(state, file, [&] { return readGraphLinkText(file); });
+    againstBaselines(state, file, [&] { return readGraphLinkText(file); });
 }
 
 // A calculator file holds at most 64 KB of text, so only the smaller size applies.
 void SaveVariableFile(benchmark::State &state)
 {
     const CalculatorProgram program{programOfSize(static_cast<std::size_t>(state.range(0))), "bench", "main"};
-    againstCopy(state, program.text, [&] { return variableFile(Calculator::Ti92Plus, program); });
+    againstBaselines(state, program.text, [&] { return variableFile(Calculator::Ti92Plus, program); });
 }
 
 void OpenVariableFile(benchmark::State &state)
 {
     const std::string file =
         variableFile(Calculator::Ti92Plus, {programOfSize(static_cast<std::size_t>(state.range(0))), "bench", "main"});
-    againstCopy(state, file, [&] { return readVariableFile(file); });
+    againstBaselines(state, file, [&] { return readVariableFile(file); });
 }
 
 constexpr std::int64_t k64K = 64 << 10;
 constexpr std::int64_t k1M = 1 << 20;
 constexpr std::int64_t k10M = 10 << 20;
 
-BENCHMARK(Copy)->Arg(k64K)->Arg(k1M)->Arg(k10M);
 BENCHMARK(SaveGraphLinkText)->Arg(k64K)->Arg(k1M)->Arg(k10M);
 BENCHMARK(OpenGraphLinkText)->Arg(k64K)->Arg(k1M)->Arg(k10M);
 BENCHMARK(SaveVariableFile)->Arg(k64K);
