@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -65,8 +66,17 @@ void FrmSplash::load()
         raise();
         activateWindow();
         m_resetFindWindow();
-        playMusic();
+        m_tuneDue = true;
     });
+}
+
+// The tune starts once the splash is painted: loading the synthesizer would otherwise share the
+// processor with the splash's first paint, and the tune begins with the picture either way.
+void FrmSplash::paintEvent(QPaintEvent *event)
+{
+    if (std::exchange(m_tuneDue, false))
+        QTimer::singleShot(0, this, &FrmSplash::playMusic);
+    QWidget::paintEvent(event);
 }
 
 void FrmSplash::playMusic()

@@ -27,8 +27,8 @@ public:
     // A tick a second unless a test wants it quicker.
     void setTickInterval(std::chrono::milliseconds interval);
 
-    // Shows the splash, resets the find window and starts the music. The countdown runs from here
-    // whatever fails on the way.
+    // Shows the splash, resets the find window and starts the music once the splash is painted.
+    // The countdown runs from here whatever fails on the way.
     void load();
 
     int SplashTicks() const { return m_countdown.SplashTicks(); }
@@ -36,6 +36,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void tick();
@@ -47,4 +48,5 @@ private:
     std::function<void()> m_showMainWindow;
     qarmel::SplashCountdown m_countdown;
     QTimer *m_timer1;
+    bool m_tuneDue = false;
 };

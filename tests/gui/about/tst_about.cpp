@@ -312,6 +312,8 @@ private slots:
     {
         makeSplash();
         splash->load();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
+        QCoreApplication::processEvents();
         QVERIFY(music.played.isEmpty());
         splash->close();
 
@@ -320,7 +322,9 @@ private slots:
         tune.close();
         makeSplash();
         splash->load();
-        QCOMPARE(music.played, QStringList{QFileInfo(tune).absoluteFilePath()});
+        // Not before the splash is on screen, so that its first paint has the processor.
+        QVERIFY(music.played.isEmpty());
+        QTRY_COMPARE(music.played, QStringList{QFileInfo(tune).absoluteFilePath()});
         QVERIFY(fake->messages.shown.isEmpty());
     }
 
@@ -335,8 +339,8 @@ private slots:
         QCOMPARE(fake->messages.shown.size(), 1);
         QCOMPARE(fake->messages.shown[0].title, kEditorTitle);
         QCOMPARE(fake->messages.shown[0].text, QString("The find window is not ready"));
-        QVERIFY(music.played.isEmpty());
         QTRY_COMPARE(ticksWhenMainShown, (QList<int>{50, 0}));
+        QVERIFY(music.played.isEmpty());
     }
 
     // Without a sound device the synthesizer plays nothing, reports nothing and lets go at once.
