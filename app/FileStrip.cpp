@@ -1,6 +1,7 @@
 #include "app/FileStrip.h"
 
 #include "app/CalculatorText.h"
+#include "app/FileIcons.h"
 #include "app/Fonts.h"
 #include "core/text/NewProgram.h"
 
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,10 +28,10 @@ QLineEdit *nameField(const QString &tooltip, QWidget *parent)
     return field;
 }
 
-QToolButton *fileButton(QStyle::StandardPixmap icon, const QString &tooltip, QWidget *parent)
+QToolButton *fileButton(FileIcon icon, const QString &tooltip, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(fileIcon(icon));
     button->setIconSize(QSize(28, 28));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -46,9 +46,9 @@ FileStrip::FileStrip(QWidget *parent)
     : QFrame(parent),
       TxTFolder(nameField(tr("Type Texas Folder Name"), this)),
       TxtFile(nameField(tr("Type Texas File Name"), this)),
-      cmdNew(fileButton(QStyle::SP_FileIcon, tr("New"), this)),
-      CmdOpen(fileButton(QStyle::SP_DialogOpenButton, tr("Open"), this)),
-      CmdSave(fileButton(QStyle::SP_DialogSaveButton, tr("Save in Ascii Mode"), this))
+      cmdNew(fileButton(FileIcon::NewProgram, tr("New"), this)),
+      CmdOpen(fileButton(FileIcon::Open, tr("Open"), this)),
+      CmdSave(fileButton(FileIcon::Save, tr("Save in Ascii Mode"), this))
 {
     setObjectName(QStringLiteral("FileStrip"));
     auto *heading = new QLabel(tr("Program Dialog"), this);
