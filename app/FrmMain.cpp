@@ -189,9 +189,14 @@ void FrmMain::load()
     });
 }
 
+void FrmMain::fillPad(qarmel::Pad pad, std::function<void(QWidget &body)> fill)
+{
+    m_padStack->fill(pad, std::move(fill));
+}
+
 QWidget &FrmMain::padBody(qarmel::Pad pad)
 {
-    return *m_padStack->panel(pad)->body();
+    return m_padStack->panel(pad)->body();
 }
 
 QString FrmMain::programName() const

@@ -44,7 +44,10 @@ public:
     QWidget &catalogArea() { return *m_catalogArea; }
     // The strip along the bottom that holds the character pads.
     QWidget &characterPadArea() { return *m_characterPadArea; }
-    // Where one of the stacked pads puts its own controls, below its title strip.
+    // Builds one of the stacked pads' controls below its title strip with `fill`: at once for the
+    // pad open at start, else when the pad first opens or `padBody` is asked for it.
+    void fillPad(qarmel::Pad pad, std::function<void(QWidget &body)> fill);
+    // Where one of the stacked pads has its controls, built first if they are still due.
     QWidget &padBody(qarmel::Pad pad);
     // Message boxes, file dialogs, clipboard and keyboard locks.
     const Platform &platform() const { return m_platform; }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 PadPanel::PadPanel(qarmel::Pad pad, const QString &title, QWidget *parent)
     : QFrame(parent), m_pad(pad), m_title(title), m_body(new QWidget(this))
 {
@@ -16,6 +18,22 @@ PadPanel::PadPanel(qarmel::Pad pad, const QString &title, QWidget *parent)
     m_body->setObjectName(QStringLiteral("PadBody"));
     m_body->setCursor(Qt::ArrowCursor);
     m_body->setGeometry(1, kStripHeight, width() - 2, height() - kStripHeight - 1);
+}
+
+void PadPanel::fillWhenFirstNeeded(std::function<void(QWidget &body)> fill)
+{
+    m_fill = std::move(fill);
+    // Hidden until filled, so that showing it then shows the controls built into it.
+    m_body->hide();
+}
+
+QWidget &PadPanel::body()
+{
+    if (m_fill) {
+        std::exchange(m_fill, {})(*m_body);
+        m_body->show();
+    }
+    return *m_body;
 }
 
 QRect PadPanel::closeMarkRect() const

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 // One card of the pad stack: a title strip of 26 pixels (with the circled x drawn at its right
 // end) above the pad's own controls. A click on the strip opens the pad.
 class PadPanel : public QFrame {
@@ -16,8 +18,11 @@ public:
 
     qarmel::Pad pad() const { return m_pad; }
     QString title() const { return m_title; }
-    // The pad's controls, below the strip.
-    QWidget *body() const { return m_body; }
+    // Gives the pad the function that builds its controls into the body; they are built the
+    // first time the body is asked for, so pads that stay behind the open one cost nothing.
+    void fillWhenFirstNeeded(std::function<void(QWidget &body)> fill);
+    // The pad's controls, below the strip, built first if they are still due.
+    QWidget &body();
 
 signals:
     void stripClicked(qarmel::Pad pad);
@@ -32,4 +37,5 @@ private:
     qarmel::Pad m_pad;
     QString m_title;
     QWidget *m_body;
+    std::function<void(QWidget &body)> m_fill;
 };

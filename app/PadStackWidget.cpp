@@ -2,6 +2,8 @@
 
 #include "app/PadPanel.h"
 
+#include <utility>
+
 namespace {
 
 const struct {
@@ -32,7 +34,15 @@ PadPanel *PadStackWidget::panel(qarmel::Pad pad) const
 
 void PadStackWidget::open(qarmel::Pad pad)
 {
+    panel(pad)->body();
     arrange(qarmel::padOrderAfterOpening(pad));
+}
+
+void PadStackWidget::fill(qarmel::Pad pad, std::function<void(QWidget &body)> fill)
+{
+    panel(pad)->fillWhenFirstNeeded(std::move(fill));
+    if (pad == openPad())
+        panel(pad)->body();
 }
 
 void PadStackWidget::arrange(const qarmel::PadOrder &order)

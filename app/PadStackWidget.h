@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class PadPanel;
 
@@ -21,6 +22,9 @@ public:
     qarmel::Pad openPad() const { return m_order.back(); }
 
     void open(qarmel::Pad pad);
+    // Builds the pad's controls with `fill`: now for the open pad, else when the pad first opens
+    // or its body is asked for.
+    void fill(qarmel::Pad pad, std::function<void(QWidget &body)> fill);
 
 private:
     void arrange(const qarmel::PadOrder &order);

@@ -13,24 +13,40 @@
 
 namespace {
 
-// The menu entries of a tree, in their order: Add Title, Add Item to Title, Delete Item.
-constexpr std::array kTreeCommands{&MenuTreeBuilder::addTitle, &MenuTreeBuilder::addItem, &MenuTreeBuilder::deleteItem};
+using TreeCommand = void (MenuTreeBuilder::*)();
 
-void connectTreeCommands(const QList<QAction *> &entries, MenuTreeBuilder &builder)
+// The menu entries of a tree, in their order: Add Title, Add Item to Title, Delete Item.
+constexpr std::array<TreeCommand, 3> kTreeCommands{&MenuTreeBuilder::addTitle, &MenuTreeBuilder::addItem,
+                                                   &MenuTreeBuilder::deleteItem};
+
+// The builder in a pad, built first if the pad has not been opened yet.
+MenuTreeBuilder &builderIn(FrmMain &window, qarmel::Pad pad)
 {
-    for (std::size_t i = 0; i < kTreeCommands.size(); ++i)
-        QObject::connect(entries.at(static_cast<qsizetype>(i)), &QAction::triggered, &builder, kTreeCommands[i]);
+    return *window.padBody(pad).findChild<MenuTreeBuilder *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void connectTreeCommands(FrmMain &window, const QList<QAction *> &entries, qarmel::Pad pad)
+{
+    for (std::size_t i = 0; i < kTreeCommands.size(); ++i) {
+        QObject::connect(entries.at(static_cast<qsizetype>(i)), &QAction::triggered, &window,
+                         [&window, pad, command = kTreeCommands[i]] { (builderIn(window, pad).*command)(); });
+    }
 }
 
 } // namespace
 
+// Each builder is made when its pad first opens or its menu is first used.
 void installBuilders(FrmMain &window)
 {
     MainMenu &menu = window.menu();
     auto *prompt = new Dialog(&window);
-    auto *toolbar = new ToolbarBuilder(window, *prompt, *menu.ToolbarMenu, window.padBody(qarmel::Pad::ToolBar));
-    auto *custom = new CustomBuilder(window, *prompt, *menu.CustomBarMenu, window.padBody(qarmel::Pad::Custom));
-    new DialogBuilder(window, window.padBody(qarmel::Pad::Dialog));
-    connectTreeCommands(menu.toolbarCommands, *toolbar);
-    connectTreeCommands(menu.customBarCommands, *custom);
+    window.fillPad(qarmel::Pad::ToolBar, [&window, prompt, &menu](QWidget &body) {
+        new ToolbarBuilder(window, *prompt, *menu.ToolbarMenu, body);
+    });
+    window.fillPad(qarmel::Pad::Custom, [&window, prompt, &menu](QWidget &body) {
+        new CustomBuilder(window, *prompt, *menu.CustomBarMenu, body);
+    });
+    window.fillPad(qarmel::Pad::Dialog, [&window](QWidget &body) { new DialogBuilder(window, body); });
+    connectTreeCommands(window, menu.toolbarCommands, qarmel::Pad::ToolBar);
+    connectTreeCommands(window, menu.customBarCommands, qarmel::Pad::Custom);
 }

@@ -14,16 +14,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const char *const kDeclarationButtonNames[] = {"CmdLocalAll", "cmdDelvarAll"};
 
-void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table, const CommandPadWidget::Extras &extras,
-              PadCommandRunner &runner)
+// Builds the pad when it is first needed; `extras` makes the controls it carries besides captions.
+void placePad(FrmMain &window, qarmel::Pad pad, const qarmel::CommandPad &table,
+              std::function<CommandPadWidget::Extras()> extras, PadCommandRunner &runner)
 {
-    auto *widget = new CommandPadWidget(table, extras, window.padBody(pad));
-    QObject::connect(widget, &CommandPadWidget::commandClicked, &runner,
-                     [&runner, &table](int command) { runner.run(table.commands[command]); });
+    window.fillPad(pad, [&runner, &table, extras = std::move(extras)](QWidget &body) {
+        auto *widget = new CommandPadWidget(table, extras(), body);
+        QObject::connect(widget, &CommandPadWidget::commandClicked, &runner,
+                         [&runner, &table](int command) { runner.run(table.commands[command]); });
+    });
 }
 
 // The Local and Delvar buttons, one above the other.
@@ -58,19 +63,24 @@ QWidget *declarationButtons(PadCommandRunner &runner)
 
 void installProgrammingPad(FrmMain &window, PadCommandRunner &runner)
 {
-    const CommandPadWidget::Footer buttons{0, 2, declarationButtons(runner)};
-    CommandPadWidget::Extras extras{QStringLiteral("LblProgramming"), {}, {buttons}};
+    const auto extras = [&runner] {
+        const CommandPadWidget::Footer buttons{0, 2, declarationButtons(runner)};
+        return CommandPadWidget::Extras{QStringLiteral("LblProgramming"), {}, {buttons}};
+    };
     placePad(window, qarmel::Pad::Prgm, qarmel::programmingPad(), extras, runner);
 }
 
 void installModePad(FrmMain &window, PadCommandRunner &runner)
 {
-    placePad(window, qarmel::Pad::Mode, qarmel::modePad(), {QStringLiteral("LblMode"), {}, {}}, runner);
+    const auto extras = [] { return CommandPadWidget::Extras{QStringLiteral("LblMode"), {}, {}}; };
+    placePad(window, qarmel::Pad::Mode, qarmel::modePad(), extras, runner);
 }
 
 void installMiscPad(FrmMain &window, PadCommandRunner &runner, const PopUpFields &popUp)
 {
-    const CommandPadWidget::CaptionFields fields{qarmel::kPopUpCommand, popUp.PopVar, popUp.TxtPop};
-    CommandPadWidget::Extras extras{QStringLiteral("LblMisc"), {fields}, {}};
+    const auto extras = [popUp] {
+        const CommandPadWidget::CaptionFields fields{qarmel::kPopUpCommand, popUp.PopVar, popUp.TxtPop};
+        return CommandPadWidget::Extras{QStringLiteral("LblMisc"), {fields}, {}};
+    };
     placePad(window, qarmel::Pad::Misc, qarmel::miscPad(), extras, runner);
 }

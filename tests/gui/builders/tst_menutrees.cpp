@@ -1,4 +1,5 @@
 #include "app/MainMenu.h"
+#include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "builders/BlockPreview.h"
@@ -105,6 +106,39 @@ private slots:
         f.select(tree, {0, 0});
         run(2);
         QCOMPARE(outline(tree), QString("Graph"));
+        QCOMPARE(viewOutline(tree), QString("Graph"));
+        QVERIFY(f.fake->messages.shown.isEmpty());
+    }
+
+    // A builder is made with its pad, when the pad first opens; its menu entries make it first
+    // when they are used before that, and the pad then shows what they did.
+    void menuEntriesWorkBeforeTheirPadWasOpened_data()
+    {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<int>("pad");
+        QTest::newRow("Toolbar") << "ToolbarBuilder" << int(qarmel::Pad::ToolBar);
+        QTest::newRow("CustomBar") << "CustomBuilder" << int(qarmel::Pad::Custom);
+    }
+
+    void menuEntriesWorkBeforeTheirPadWasOpened()
+    {
+        QFETCH(QString, builder);
+        QFETCH(int, pad);
+        f.stop();
+        QVERIFY(f.WindowFixture::start(installBuilders, WindowFixture::Pads::AsAtStart));
+        QVERIFY(!f.window->findChild<MenuTreeBuilder *>(builder));
+        const MainMenu &menu = f.window->menu();
+        const QList<QAction *> entries = builder == "ToolbarBuilder" ? menu.toolbarCommands : menu.customBarCommands;
+
+        entries[0]->trigger();
+        QCOMPARE(f.prompt().LblType->text(), QString("Title"));
+        f.answer("Graph");
+        MenuTreeBuilder &tree = builderNamed(builder);
+        QCOMPARE(outline(tree), QString("Graph"));
+        QVERIFY(f.window->padStack().openPad() != qarmel::Pad(pad));
+
+        f.window->padStack().open(qarmel::Pad(pad));
+        QTRY_VERIFY(tree.view().isVisible());
         QCOMPARE(viewOutline(tree), QString("Graph"));
         QVERIFY(f.fake->messages.shown.isEmpty());
     }

@@ -1,4 +1,6 @@
 #include "app/MainMenu.h"
+#include "app/PadPanel.h"
+#include "app/PadStackWidget.h"
 #include "pads/CatalogCard.h"
 #include "pads/PadsFeature.h"
 #include "tests/gui/support/Typing.h"
@@ -10,6 +12,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace std::string_literals;
 
@@ -67,6 +71,29 @@ private slots:
     void init() { QVERIFY(start(installPads)); }
 
     void cleanup() { stop(); }
+
+    // Only the open pad's controls are built with the window; a pad behind it gets its own when a
+    // click on its strip first opens it, and they show and work.
+    void padsBehindTheOpenOneAreBuiltWhenFirstOpened()
+    {
+        stop();
+        QVERIFY(start(installPads, Pads::AsAtStart));
+        QVERIFY(window->findChild<QWidget *>("LblMisc(0)"));
+        QVERIFY(!window->findChild<QWidget *>("LblProgramming(0)"));
+        QVERIFY(!window->findChild<QWidget *>("LblMode(0)"));
+
+        const auto panels = window->padStack().findChildren<PadPanel *>();
+        PadPanel *programming = *std::ranges::find(panels, qarmel::Pad::Prgm, &PadPanel::pad);
+        QTest::mouseClick(programming, Qt::LeftButton, {}, QPoint(30, 10));
+        QCOMPARE(window->padStack().openPad(), qarmel::Pad::Prgm);
+        QTRY_VERIFY(child<QWidget>("LblProgramming(2)")->isVisible());
+        QVERIFY(child<QWidget>("CmdLocalAll")->isVisible());
+        QVERIFY(!window->findChild<QWidget *>("LblMode(0)"));
+
+        startProgram("");
+        QTest::mouseClick(child<QWidget>("LblProgramming(2)"), Qt::LeftButton);
+        QCOMPARE(txt().program(), std::string("if  Then"));
+    }
 
     void captionClickInsertsAndPlacesTheCaret_data()
     {

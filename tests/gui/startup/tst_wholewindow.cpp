@@ -19,6 +19,9 @@ private slots:
         installFeatures(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The pads behind the open one are built when first opened.
+        for (int pad = 0; pad < qarmel::kPadCount; ++pad)
+            window.padBody(static_cast<qarmel::Pad>(pad));
 
         int clickable = 0;
         QStringList nameless;

@@ -16,15 +16,21 @@
 // The main window with the features a suite installs, shown and active, on a fake platform; a
 // suite starts it in init() and stops it in cleanup().
 struct WindowFixture {
+    // The window builds a stacked pad's controls when the pad first opens; suites reach every
+    // pad's controls by name unless they look at that themselves.
+    enum class Pads { AllBuilt, AsAtStart };
+
     std::unique_ptr<FakePlatform> fake;
     std::unique_ptr<FrmMain> window;
 
-    [[nodiscard]] bool start(const std::function<void(FrmMain &)> &installFeatures = {})
+    [[nodiscard]] bool start(const std::function<void(FrmMain &)> &installFeatures = {}, Pads pads = Pads::AllBuilt)
     {
         fake = std::make_unique<FakePlatform>();
         window = std::make_unique<FrmMain>(fake->platform());
         if (installFeatures)
             installFeatures(*window);
+        for (int pad = 0; pads == Pads::AllBuilt && pad < qarmel::kPadCount; ++pad)
+            window->padBody(static_cast<qarmel::Pad>(pad));
         window->show();
         return QTest::qWaitForWindowActive(window.get());
     }
