@@ -12,13 +12,20 @@
 
 namespace {
 
-void addFindCommand(MainMenu &menu, CommandSearch &search)
+// The search field is made when first asked for: until then it would only slow the window's start.
+void addFindCommand(FrmMain &window, PadCommandRunner &runner)
 {
-    menu.Menus->addSeparator();
-    QAction *find = menu.Menus->addAction(QObject::tr("Find Command..."));
+    QMenu &menus = *window.menu().Menus;
+    menus.addSeparator();
+    QAction *find = menus.addAction(QObject::tr("Find Command..."));
     find->setObjectName(QStringLiteral("FindCommand"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    QObject::connect(find, &QAction::triggered, &search, &CommandSearch::open);
+    QObject::connect(find, &QAction::triggered, &window,
+                     [&window, &runner, search = (CommandSearch *)nullptr]() mutable {
+                         if (!search)
+                             search = new CommandSearch(window, runner);
+                         search->open();
+                     });
 }
 
 } // namespace
@@ -31,5 +38,5 @@ void installPads(FrmMain &window)
     installModePad(window, *runner);
     installMiscPad(window, *runner, popUp);
     new CatalogStacks(window.catalogArea(), window.menu(), *runner, &window);
-    addFindCommand(window.menu(), *new CommandSearch(window, *runner));
+    addFindCommand(window, *runner);
 }

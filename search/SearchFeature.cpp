@@ -6,10 +6,13 @@
 
 #include <QAction>
 
+// The find window is made when first asked for: until then it would only slow the window's start.
 void installSearch(FrmMain &window)
 {
-    auto *frmSearch = new FrmSearch(window);
-    QObject::connect(window.menu().FindMenu, &QAction::triggered, frmSearch, &FrmSearch::FindMenu);
+    QObject::connect(window.menu().FindMenu, &QAction::triggered, &window, [&window] {
+        auto *frmSearch = window.findChild<FrmSearch *>(QString(), Qt::FindDirectChildrenOnly);
+        (frmSearch ? frmSearch : new FrmSearch(window))->FindMenu();
+    });
 }
 
 void resetFindWindowValues(FrmMain &window)
