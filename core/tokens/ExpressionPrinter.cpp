@@ -37,7 +37,7 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
     m_out = &out;
     m_fileOffset = fileOffset;
     m_work.clear();
-    m_work.push_back({nullptr, 0, 0, false});
+    expand(0);
     while (!m_work.empty()) {
         const Work work = m_work.back();
         m_work.pop_back();
@@ -45,23 +45,37 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
             out.append(work.text, work.length);
         } else if (work.parenthesized) {
             out += '(';
-            text(")");
-            m_work.push_back({nullptr, work.node, 0, false});
+            m_work.push_back({")", kNoNode, 1, false});
+            expand(work.node);
         } else {
             expand(work.node);
         }
     }
 }
 
-// Inline, as every sign and every operand of a statement passes through these two.
+// Inline, as every sign and every operand of a statement passes through these two. Until a part
+// has to wait on the stack, the parts of a node go straight to the output: everything before the
+// node has been printed already.
 inline void ExpressionPrinter::text(std::string_view text)
 {
-    m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
+    if (m_work.size() == m_laidOut)
+        m_out->append(text);
+    else
+        m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
 }
 
 inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
-    m_work.push_back({nullptr, child, 0, needsParentheses(child, side, parentLevel)});
+    const bool parenthesized = needsParentheses(child, side, parentLevel);
+    if (m_work.size() == m_laidOut && isLeaf((*m_nodes)[child])) {
+        if (parenthesized)
+            *m_out += '(';
+        appendLeaf((*m_nodes)[child]);
+        if (parenthesized)
+            *m_out += ')';
+        return;
+    }
+    m_work.push_back({nullptr, child, 0, parenthesized});
 }
 
 void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
@@ -149,20 +163,83 @@ bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::ui
     return !isNegation(child) && (level > parentLevel || (level == parentLevel && parentLevel != kPowerLevel));
 }
 
+bool ExpressionPrinter::isLeaf(const TokenNode &node)
+{
+    switch (node.kind) {
+    case NodeKind::Tagged:
+        return node.tag->shape == TagShape::Text;
+    case NodeKind::Name:
+    case NodeKind::String:
+    case NodeKind::Comment:
+    case NodeKind::Integer:
+    case NodeKind::Fraction:
+    case NodeKind::Float:
+    case NodeKind::ArbitraryReal:
+    case NodeKind::ArbitraryInteger:
+    case NodeKind::SystemVariable:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExpressionPrinter::appendLeaf(const TokenNode &node)
+{
+    switch (node.kind) {
+    case NodeKind::Tagged:
+        m_out->append(node.tag->text);
+        break;
+    case NodeKind::Name:
+        appendData(node.dataBegin, node.dataEnd);
+        break;
+    case NodeKind::String:
+        m_out->push_back('"');
+        appendData(node.dataBegin, node.dataEnd);
+        m_out->push_back('"');
+        break;
+    case NodeKind::Comment:
+        m_out->append(kCommentMarkText).append(node.small, ' ');
+        appendData(node.dataBegin, node.dataEnd);
+        break;
+    case NodeKind::Integer:
+        appendInteger(node, 0);
+        break;
+    case NodeKind::Fraction:
+        appendInteger(node, 0);
+        m_out->push_back('/');
+        appendDecimal(*m_out, m_body.substr(node.secondBegin, node.secondEnd - node.secondBegin));
+        break;
+    case NodeKind::Float:
+        if (node.negative)
+            m_out->append(kNegationSign);
+        appendFloatMagnitude(*m_out, m_body.substr(node.dataBegin, node.dataEnd - node.dataBegin));
+        break;
+    case NodeKind::ArbitraryReal:
+    case NodeKind::ArbitraryInteger:
+        m_out->append(node.kind == NodeKind::ArbitraryReal ? "@" : "@n").append(std::to_string(node.small));
+        break;
+    case NodeKind::SystemVariable:
+        m_out->append(node.variable->name);
+        break;
+    default:
+        break; // isLeaf lets no other kind through
+    }
+}
+
 void ExpressionPrinter::expand(std::uint32_t index)
 {
-    m_laidOut = m_work.size();
     const TokenNode &node = (*m_nodes)[index];
+    if (isLeaf(node)) {
+        appendLeaf(node);
+        return;
+    }
+    m_laidOut = m_work.size();
     if (node.kind != NodeKind::Tagged) {
         expandSpecial(node, index);
         flush();
         return;
     }
     const ExpressionTag &tag = *node.tag;
-    if (tag.shape == TagShape::Text) {
-        m_out->append(tag.text);
-        return;
-    }
     const std::uint32_t first = index + 1;
     const std::uint8_t level = levelOf(index);
     switch (tag.shape) {
@@ -208,38 +285,6 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
 {
     const std::uint32_t first = index + 1;
     switch (node.kind) {
-    case NodeKind::Name:
-        appendData(node.dataBegin, node.dataEnd);
-        break;
-    case NodeKind::String:
-        m_out->push_back('"');
-        appendData(node.dataBegin, node.dataEnd);
-        m_out->push_back('"');
-        break;
-    case NodeKind::Comment:
-        m_out->append(kCommentMarkText).append(node.small, ' ');
-        appendData(node.dataBegin, node.dataEnd);
-        break;
-    case NodeKind::Integer:
-        appendInteger(node, 0);
-        break;
-    case NodeKind::Fraction:
-        appendInteger(node, 0);
-        m_out->push_back('/');
-        appendDecimal(*m_out, m_body.substr(node.secondBegin, node.secondEnd - node.secondBegin));
-        break;
-    case NodeKind::Float:
-        if (node.negative)
-            m_out->append(kNegationSign);
-        appendFloatMagnitude(*m_out, m_body.substr(node.dataBegin, node.dataEnd - node.dataBegin));
-        break;
-    case NodeKind::ArbitraryReal:
-    case NodeKind::ArbitraryInteger:
-        m_out->append(node.kind == NodeKind::ArbitraryReal ? "@" : "@n").append(std::to_string(node.small));
-        break;
-    case NodeKind::SystemVariable:
-        m_out->append(node.variable->name);
-        break;
     case NodeKind::List: {
         bool matrix = plausible::kListOfListsIsMatrix && node.childCount > 0;
         for (std::uint32_t i = 0, row = first; matrix && i < node.childCount; ++i, row = next(row))
@@ -324,8 +369,8 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
     case NodeKind::Command:
         expandCommand(node, index);
         break;
-    case NodeKind::Tagged:
-        break;
+    default:
+        break; // leaves and tagged nodes are printed by expand
     }
 }
 

@@ -30,6 +30,9 @@ private:
         bool parenthesized;
     };
 
+    // Whether a node prints whole at once: it has no operands that could wait on the stack.
+    static bool isLeaf(const TokenNode &node);
+    void appendLeaf(const TokenNode &node);
     void expand(std::uint32_t index);
     void expandSpecial(const TokenNode &node, std::uint32_t index);
     void expandCommand(const TokenNode &node, std::uint32_t index);
