@@ -78,7 +78,7 @@ inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint
     m_work.push_back({nullptr, child, 0, parenthesized});
 }
 
-void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
+inline void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
 {
     std::uint32_t child = first;
     for (std::uint32_t i = 0; i < count; ++i, child = next(child)) {
@@ -90,7 +90,7 @@ void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std:
 
 // A node's parts are laid out on the stack in order from `m_laidOut` on, then turned round, so
 // they come off in order.
-void ExpressionPrinter::flush()
+inline void ExpressionPrinter::flush()
 {
     std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
 }
@@ -106,7 +106,7 @@ void ExpressionPrinter::appendData(std::uint32_t begin, std::uint32_t end)
     m_out->append(data);
 }
 
-std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
+inline std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
 {
     while ((*m_nodes)[index].kind == NodeKind::LocalVariable)
         ++index;
@@ -140,7 +140,7 @@ std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
 
 // A negation needs no parentheses as a right operand: whatever follows it binds more loosely
 // than the negation itself, so `x^−1` and `a*−b` read back as they are.
-bool ExpressionPrinter::isNegation(std::uint32_t index) const
+inline bool ExpressionPrinter::isNegation(std::uint32_t index) const
 {
     while ((*m_nodes)[index].kind == NodeKind::LocalVariable)
         ++index;
@@ -150,7 +150,7 @@ bool ExpressionPrinter::isNegation(std::uint32_t index) const
     return node.kind == NodeKind::Tagged && node.tag->shape == TagShape::Prefix && levelOf(index) == kNegationLevel;
 }
 
-bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
+inline bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
 {
     // Most operands are free arguments: they skip working out a level.
     if (side == Side::Free)
@@ -163,7 +163,7 @@ bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::ui
     return !isNegation(child) && (level > parentLevel || (level == parentLevel && parentLevel != kPowerLevel));
 }
 
-bool ExpressionPrinter::isLeaf(const TokenNode &node)
+inline bool ExpressionPrinter::isLeaf(const TokenNode &node)
 {
     switch (node.kind) {
     case NodeKind::Tagged:
@@ -183,7 +183,7 @@ bool ExpressionPrinter::isLeaf(const TokenNode &node)
     }
 }
 
-void ExpressionPrinter::appendLeaf(const TokenNode &node)
+inline void ExpressionPrinter::appendLeaf(const TokenNode &node)
 {
     switch (node.kind) {
     case NodeKind::Tagged:
@@ -207,7 +207,7 @@ void ExpressionPrinter::appendLeaf(const TokenNode &node)
     case NodeKind::Fraction:
         appendInteger(node, 0);
         m_out->push_back('/');
-        appendDecimal(*m_out, m_body.substr(node.secondBegin, node.secondEnd - node.secondBegin));
+        appendDecimal(*m_out, denominator(node));
         break;
     case NodeKind::Float:
         if (node.negative)
@@ -219,7 +219,7 @@ void ExpressionPrinter::appendLeaf(const TokenNode &node)
         m_out->append(node.kind == NodeKind::ArbitraryReal ? "@" : "@n").append(std::to_string(node.small));
         break;
     case NodeKind::SystemVariable:
-        m_out->append(node.variable->name);
+        m_out->append(systemVariableTag(node.small)->name);
         break;
     default:
         break; // isLeaf lets no other kind through
@@ -268,6 +268,14 @@ void ExpressionPrinter::expand(std::uint32_t index)
         break; // the reader lets no other shape through
     }
     flush();
+}
+
+// Below a fraction's numerator: the denominator's bytes, then its length.
+std::string_view ExpressionPrinter::denominator(const TokenNode &fraction) const
+{
+    const std::size_t lengthAt = fraction.dataBegin - 1;
+    const std::size_t length = static_cast<Code>(m_body[lengthAt]);
+    return m_body.substr(lengthAt - length, length);
 }
 
 void ExpressionPrinter::appendInteger(const TokenNode &node, int bitsPerDigit)

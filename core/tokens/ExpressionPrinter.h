@@ -39,6 +39,7 @@ private:
     void expandVector(const TokenNode &node, std::uint32_t index);
     void arguments(std::uint32_t first, std::uint32_t count, std::string_view separator);
     void appendInteger(const TokenNode &node, int bitsPerDigit);
+    std::string_view denominator(const TokenNode &fraction) const;
     std::uint32_t next(std::uint32_t index) const { return (*m_nodes)[index].end; }
     void text(std::string_view text);
     void operand(std::uint32_t child, Side side, std::uint8_t parentLevel);

@@ -39,20 +39,18 @@ struct TokenNode {
     NodeKind kind = NodeKind::Tagged;
     bool negative = false; // negative numbers
     bool valueIsBlock = false; // Define whose value is the Func … EndFunc run that follows
-    std::uint8_t small = 0; // comment: spaces after the mark; arbitrary constant: its number
+    // Comment: spaces after the mark; arbitrary constant: its number; system variable: its code.
+    std::uint8_t small = 0;
     Code code = 0; // the tag's code (which vector)
     const ExpressionTag *tag = nullptr;
     const CommandTag *command = nullptr;
-    const SystemVariableTag *variable = nullptr;
     std::uint32_t offset = 0; // of the top byte, in the body
     std::uint32_t end = 0; // index one past the last node of the subtree
     std::uint32_t childCount = 0;
     // Bytes of a name, string, comment or number in the body, in file order; a fraction's
-    // denominator in the second range.
+    // numerator, with its denominator's length byte just below.
     std::uint32_t dataBegin = 0;
     std::uint32_t dataEnd = 0;
-    std::uint32_t secondBegin = 0;
-    std::uint32_t secondEnd = 0;
 };
 
 } // namespace qarmel
