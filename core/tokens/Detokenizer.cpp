@@ -68,7 +68,10 @@ private:
         for (Code next; (next = m_reader.peek()) != kEndOfProgramTag;) {
             if (next == kNewlineTag || next == kColonTag) {
                 m_reader.take();
-                m_out.append(next == kNewlineTag ? kLineBreak : ":").append(m_reader.take(), ' ');
+                m_out.append(next == kNewlineTag ? kLineBreak : ":");
+                // Most lines have no indent: skip the call that would append none.
+                if (const Code indent = m_reader.take(); indent > 0)
+                    m_out.append(indent, ' ');
                 statementBefore = false;
                 continue;
             }

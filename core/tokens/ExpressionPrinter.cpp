@@ -5,6 +5,7 @@
 #include "core/tokens/TokenMessages.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace qarmel {
@@ -28,6 +29,19 @@ constexpr std::string_view kCommentMarkText = "\xA9";
 
 constexpr Code kPolarVector = 0x7B;
 constexpr Code kSphericalVector = 0x7D;
+
+// A set of kinds as bits: one test instead of a jump through a table for every node.
+constexpr std::uint32_t kindBits(std::initializer_list<NodeKind> kinds)
+{
+    std::uint32_t bits = 0;
+    for (const NodeKind kind : kinds)
+        bits |= 1u << static_cast<unsigned>(kind);
+    return bits;
+}
+
+constexpr std::uint32_t kLeafKinds =
+    kindBits({NodeKind::Name, NodeKind::String, NodeKind::Comment, NodeKind::Integer, NodeKind::Fraction,
+              NodeKind::Float, NodeKind::ArbitraryReal, NodeKind::ArbitraryInteger, NodeKind::SystemVariable});
 
 } // namespace
 
@@ -92,7 +106,8 @@ inline void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t coun
 // they come off in order.
 inline void ExpressionPrinter::flush()
 {
-    std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
+    if (m_work.size() - m_laidOut > 1)
+        std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
 }
 
 void ExpressionPrinter::appendData(std::uint32_t begin, std::uint32_t end)
@@ -165,22 +180,9 @@ inline bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, 
 
 inline bool ExpressionPrinter::isLeaf(const TokenNode &node)
 {
-    switch (node.kind) {
-    case NodeKind::Tagged:
+    if (node.kind == NodeKind::Tagged)
         return node.tag->shape == TagShape::Text;
-    case NodeKind::Name:
-    case NodeKind::String:
-    case NodeKind::Comment:
-    case NodeKind::Integer:
-    case NodeKind::Fraction:
-    case NodeKind::Float:
-    case NodeKind::ArbitraryReal:
-    case NodeKind::ArbitraryInteger:
-    case NodeKind::SystemVariable:
-        return true;
-    default:
-        return false;
-    }
+    return (kLeafKinds >> static_cast<unsigned>(node.kind) & 1) != 0;
 }
 
 inline void ExpressionPrinter::appendLeaf(const TokenNode &node)

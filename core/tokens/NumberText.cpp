@@ -20,9 +20,13 @@ Code byteAt(std::string_view bytes, std::size_t i)
     return static_cast<Code>(bytes[i]);
 }
 
-// Straight into `out`: every integer of a program passes through here.
+// Straight into `out`: every integer of a program passes through here, most of them one digit.
 void appendUnsigned(std::string &out, std::uint64_t value)
 {
+    if (value < 10) {
+        out.push_back(static_cast<char>('0' + value));
+        return;
+    }
     char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);

@@ -192,39 +192,41 @@ inline void TokenReader::beginNode(std::vector<TokenNode> &nodes, bool statement
 {
     const Code tag = peek();
     const std::size_t at = m_unread - 1;
-    if (statement && (tag == kEndTag || isSeparatorOrEnd(tag)))
-        fail(TokenProblem::Unclosed, at);
     m_tagOffset = at;
-    take();
+    --m_unread;
     const auto index = static_cast<std::uint32_t>(nodes.size());
     TokenNode &node = nodes.emplace_back();
     node.offset = static_cast<std::uint32_t>(at);
     node.code = tag;
-    if (statement && tag == kCommandTag) {
-        beginCommand(node, at);
-    } else if (statement && tag == kCommentTag) {
+    node.end = index + 1;
+    if (statement && startsNoOperand(tag)) {
+        beginStatementTag(node, index);
+        return;
+    }
+    beginExpression(node, tag, at);
+    const Arity &arity = node.kind == NodeKind::UserCall ? kUserCallArity : node.tag->arity;
+    if (hasOperands(arity))
+        m_pending.push_back({index, 0, arity, false, false});
+}
+
+// A command or a comment; the other tags that start no operand start no statement either.
+void TokenReader::beginStatementTag(TokenNode &node, std::uint32_t index)
+{
+    const std::size_t at = node.offset;
+    if (node.code == kCommentTag) {
         node.kind = NodeKind::Comment;
         node.small = take();
         if (take() != 0)
             fail(TokenProblem::Malformed, at);
         readZeroEnded(node);
-    } else {
-        beginExpression(node, tag, at);
+        return;
     }
-    node.end = index + 1;
-
-    Arity arity{ArgumentRule::Fixed, 0, 0};
-    bool defines = false;
-    if (node.kind == NodeKind::Command) {
-        arity = node.command->arity;
-        defines = node.command->separator == '=';
-    } else if (node.kind == NodeKind::UserCall) {
-        arity = kUserCallArity;
-    } else if (node.tag) {
-        arity = node.tag->arity;
-    }
-    if (hasOperands(arity))
-        m_pending.push_back({index, 0, arity, defines, false});
+    if (node.code != kCommandTag)
+        fail(TokenProblem::Unclosed, at);
+    beginCommand(node, at);
+    const CommandTag &command = *node.command;
+    if (hasOperands(command.arity))
+        m_pending.push_back({index, 0, command.arity, command.separator == '=', false});
 }
 
 void TokenReader::beginCommand(TokenNode &node, std::size_t at)

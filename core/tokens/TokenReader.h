@@ -67,6 +67,7 @@ private:
 
     void read(std::vector<TokenNode> &nodes, bool statement);
     void beginNode(std::vector<TokenNode> &nodes, bool statement);
+    void beginStatementTag(TokenNode &node, std::uint32_t index);
     void beginCommand(TokenNode &node, std::size_t at);
     void beginExpression(TokenNode &node, Code tag, std::size_t at);
     void beginSpecial(TokenNode &node, Code tag, bool secondary, std::size_t at);
