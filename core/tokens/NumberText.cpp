@@ -20,13 +20,9 @@ Code byteAt(std::string_view bytes, std::size_t i)
     return static_cast<Code>(bytes[i]);
 }
 
-// Straight into `out`: every integer of a program passes through here, most of them one digit.
+// Straight into `out`: every integer of more than one byte passes through here.
 void appendUnsigned(std::string &out, std::uint64_t value)
 {
-    if (value < 10) {
-        out.push_back(static_cast<char>('0' + value));
-        return;
-    }
     char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end);
@@ -34,7 +30,7 @@ void appendUnsigned(std::string &out, std::uint64_t value)
 
 } // namespace
 
-void appendDecimal(std::string &out, std::string_view littleEndian)
+void appendWideDecimal(std::string &out, std::string_view littleEndian)
 {
     std::size_t size = littleEndian.size();
     while (size > 0 && littleEndian[size - 1] == '\0')
