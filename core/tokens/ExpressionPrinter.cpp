@@ -92,14 +92,21 @@ inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint
     m_work.push_back({nullptr, child, 0, parenthesized});
 }
 
-inline void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
+inline void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t end, std::string_view separator)
 {
-    std::uint32_t child = first;
-    for (std::uint32_t i = 0; i < count; ++i, child = next(child)) {
-        if (i > 0)
+    for (std::uint32_t child = first; child < end; child = next(child)) {
+        if (child != first)
             text(separator);
         operand(child, Side::Free, 0);
     }
+}
+
+std::uint32_t ExpressionPrinter::operandCount(std::uint32_t index) const
+{
+    std::uint32_t count = 0;
+    for (std::uint32_t child = index + 1; child < next(index); child = next(child))
+        ++count;
+    return count;
 }
 
 // A node's parts are laid out on the stack in order from `m_laidOut` on, then turned round, so
@@ -248,7 +255,7 @@ void ExpressionPrinter::expand(std::uint32_t index)
     case TagShape::Function:
         text(tag.text);
         text("(");
-        arguments(first, node.childCount, std::string_view(&tag.separator, 1));
+        arguments(first, node.end, std::string_view(&tag.separator, 1));
         text(")");
         break;
     case TagShape::Prefix:
@@ -296,19 +303,19 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
     const std::uint32_t first = index + 1;
     switch (node.kind) {
     case NodeKind::List: {
-        bool matrix = plausible::kListOfListsIsMatrix && node.childCount > 0;
-        for (std::uint32_t i = 0, row = first; matrix && i < node.childCount; ++i, row = next(row))
+        bool matrix = plausible::kListOfListsIsMatrix && first < node.end;
+        for (std::uint32_t row = first; matrix && row < node.end; row = next(row))
             matrix = (*m_nodes)[row].kind == NodeKind::List;
         if (!matrix) {
             text("{");
-            arguments(first, node.childCount, ",");
+            arguments(first, node.end, ",");
             text("}");
             break;
         }
         text("[");
-        for (std::uint32_t i = 0, row = first; i < node.childCount; ++i, row = next(row)) {
+        for (std::uint32_t row = first; row < node.end; row = next(row)) {
             text("[");
-            arguments(row + 1, (*m_nodes)[row].childCount, ",");
+            arguments(row + 1, next(row), ",");
             text("]");
         }
         text("]");
@@ -317,19 +324,19 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
     case NodeKind::UserCall:
         operand(first, Side::Free, 0);
         text("(");
-        arguments(next(first), node.childCount - 1, ",");
+        arguments(next(first), node.end, ",");
         text(")");
         break;
     case NodeKind::Subscript:
         operand(first, Side::Operand, kPostfixLevel);
         text("[");
-        arguments(next(first), node.childCount - 1, ",");
+        arguments(next(first), node.end, ",");
         text("]");
         break;
     case NodeKind::DegreesMinutesSeconds: {
         static constexpr std::string_view kMarks[] = {"\xB0", "'", "\""};
         std::uint32_t part = first;
-        for (std::uint32_t i = 0; i < node.childCount && i < 3; ++i, part = next(part)) {
+        for (std::uint32_t i = 0; part < node.end && i < 3; ++i, part = next(part)) {
             operand(part, Side::Operand, plausible::kAngleOperandLevel);
             text(kMarks[i]);
         }
@@ -386,12 +393,12 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
 
 void ExpressionPrinter::expandCommand(const TokenNode &node, std::uint32_t index)
 {
-    const CommandTag &command = *node.command;
+    const CommandTag &command = *commandTag(node.code);
     const std::string_view separator(&command.separator, 1);
     text(command.name);
-    if (node.childCount > 0) {
+    if (node.end > index + 1) {
         text(" ");
-        arguments(index + 1, node.childCount, separator);
+        arguments(index + 1, node.end, separator);
     }
     if (node.valueIsBlock)
         text(separator);
@@ -405,8 +412,8 @@ void ExpressionPrinter::expandVector(const TokenNode &node, std::uint32_t index)
     const std::uint32_t row = matrix + 1;
     const std::uint32_t parts = node.code == kPolarVector ? 2 : 3;
     const TokenNode &outer = (*m_nodes)[matrix];
-    if (outer.kind != NodeKind::List || outer.childCount != 1 || (*m_nodes)[row].kind != NodeKind::List
-        || (*m_nodes)[row].childCount != parts)
+    if (outer.kind != NodeKind::List || operandCount(matrix) != 1 || (*m_nodes)[row].kind != NodeKind::List
+        || operandCount(row) != parts)
         throwTokenProblem(TokenProblem::Malformed, m_fileOffset + node.offset);
     const std::uint32_t radius = row + 1;
     const std::uint32_t angle = next(radius);

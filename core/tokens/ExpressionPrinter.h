@@ -37,7 +37,9 @@ private:
     void expandSpecial(const TokenNode &node, std::uint32_t index);
     void expandCommand(const TokenNode &node, std::uint32_t index);
     void expandVector(const TokenNode &node, std::uint32_t index);
-    void arguments(std::uint32_t first, std::uint32_t count, std::string_view separator);
+    // The operands from `first` up to `end` (where the parent's subtree ends), separated.
+    void arguments(std::uint32_t first, std::uint32_t end, std::string_view separator);
+    std::uint32_t operandCount(std::uint32_t index) const;
     void appendInteger(const TokenNode &node, int bitsPerDigit);
     std::string_view denominator(const TokenNode &fraction) const;
     std::uint32_t next(std::uint32_t index) const { return (*m_nodes)[index].end; }

@@ -133,7 +133,6 @@ void TokenReader::read(std::vector<TokenNode> &nodes, bool statement)
             }
             TokenNode &node = nodes[pending.node];
             node.end = static_cast<std::uint32_t>(nodes.size());
-            node.childCount = pending.read;
             node.valueIsBlock = pending.valueIsBlock;
             m_pending.pop_back();
         }
@@ -224,7 +223,7 @@ void TokenReader::beginStatementTag(TokenNode &node, std::uint32_t index)
     if (node.code != kCommandTag)
         fail(TokenProblem::Unclosed, at);
     beginCommand(node, at);
-    const CommandTag &command = *node.command;
+    const CommandTag &command = *commandTag(node.code);
     if (hasOperands(command.arity))
         m_pending.push_back({index, 0, command.arity, command.separator == '=', false});
 }
@@ -236,7 +235,7 @@ void TokenReader::beginCommand(TokenNode &node, std::size_t at)
     if (!command || command->name.empty())
         fail(TokenProblem::UnknownTag, at, tagText(kCommandTag, code));
     node.kind = NodeKind::Command;
-    node.command = command;
+    node.code = code;
     skipDisplacement(*command);
 }
 
