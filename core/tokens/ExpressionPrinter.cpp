@@ -81,10 +81,16 @@ inline void ExpressionPrinter::text(std::string_view text)
 inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
     const bool parenthesized = needsParentheses(child, side, parentLevel);
-    if (m_work.size() == m_laidOut && isLeaf((*m_nodes)[child])) {
+    const TokenNode &node = (*m_nodes)[child];
+    // A letter or constant is text, printed now or waiting as text: never expanded.
+    if (!parenthesized && node.kind == NodeKind::Tagged && node.tag->shape == TagShape::Text) {
+        text(node.tag->text);
+        return;
+    }
+    if (m_work.size() == m_laidOut && isLeaf(node)) {
         if (parenthesized)
             *m_out += '(';
-        appendLeaf((*m_nodes)[child]);
+        appendLeaf(node);
         if (parenthesized)
             *m_out += ')';
         return;
