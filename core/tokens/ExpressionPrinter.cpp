@@ -408,7 +408,8 @@ void ExpressionPrinter::expandCommand(const TokenNode &node, std::uint32_t index
     }
     if (node.valueIsBlock)
         text(separator);
-    text(command.suffix);
+    if (!command.suffix.empty()) // most commands have none: nothing to wait on the stack
+        text(command.suffix);
 }
 
 // [r,∠θ], [r,∠θ,z] and [r,∠θ,∠φ]: the operand is the one-row matrix [[r,θ…]].
