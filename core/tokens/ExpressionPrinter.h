@@ -22,7 +22,7 @@ public:
 private:
     enum class Side : std::uint8_t { Free, Left, Right, Operand };
 
-    // Sixteen bytes, as every node and every sign of a statement passes through the stack.
+    // Sixteen bytes: every part of a statement that has to wait passes through the stack.
     struct Work {
         const char *text; // printed as it is when `node` is kNoNode
         std::uint32_t node;
