@@ -1,6 +1,7 @@
-// Decoding a tokenized program against a plain backwards pass over the same bytes, measured in the
-// same run: the "pass" rows are the baseline, and each decoding row reports its time as a ratio
-// to it in the counter "x_pass". Sizes from 8 KB to 64 KB show that decoding is linear.
+// Decoding a tokenized program against a plain backwards pass over the same bytes: every iteration
+// times one pass and one decoding in the thread's CPU time, and the counter "x_pass" is the ratio of
+// their sums, so load on the machine moves both alike. Sizes from 1 KB up to the largest body a
+// variable can hold (its size word counts at most 65535 bytes) show that decoding is linear.
 
 #include "core/tokens/Detokenizer.h"
 
@@ -37,14 +38,20 @@ const std::string kLines[] = {
     hex("00 00 0E E4"),
 };
 
-// A tokenized program body of about `size` bytes: () / Prgm / the lines over and over / EndPrgm.
+constexpr std::int64_t kLargestBody = 0xFFFF;
+
+// A tokenized program body of at most `size` bytes: () / Prgm / the lines over and over / EndPrgm.
 std::string tokenizedProgram(std::size_t size)
 {
     const std::string newline = hex("00 E8");
     const std::string tail = newline + hex("19 E4 E5 00 00 00 DC");
     std::string body = hex("E9 12 E4");
-    for (std::size_t i = 0; body.size() + tail.size() < size; ++i)
-        body += newline + kLines[i % std::size(kLines)];
+    for (std::size_t i = 0;; ++i) {
+        const std::string &line = kLines[i % std::size(kLines)];
+        if (body.size() + newline.size() + line.size() + tail.size() > size)
+            break;
+        body += newline + line;
+    }
     return body + tail;
 }
 
@@ -56,17 +63,6 @@ std::uint32_t plainPass(const std::string &bytes)
         sum = sum * 31 + static_cast<unsigned char>(bytes[i]);
     }
     return sum;
-}
-
-double secondsPerPass(const std::string &bytes)
-{
-    constexpr int kRounds = 200;
-    const auto start = CpuClock::now();
-    for (int i = 0; i < kRounds; ++i) {
-        benchmark::DoNotOptimize(plainPass(bytes));
-        benchmark::ClobberMemory();
-    }
-    return std::chrono::duration<double>(CpuClock::now() - start).count() / kRounds;
 }
 
 void PlainPass(benchmark::State &state)
@@ -81,18 +77,35 @@ void PlainPass(benchmark::State &state)
 void Detokenize(benchmark::State &state)
 {
     const std::string body = tokenizedProgram(static_cast<std::size_t>(state.range(0)));
-    const double passSeconds = secondsPerPass(body);
-    const auto start = CpuClock::now();
-    for (auto _ : state)
+    CpuClock::duration passTime{};
+    CpuClock::duration decodeTime{};
+    for (auto _ : state) {
+        const auto start = CpuClock::now();
+        benchmark::DoNotOptimize(plainPass(body));
+        const auto passed = CpuClock::now();
         benchmark::DoNotOptimize(detokenize(body));
-    const double seconds = std::chrono::duration<double>(CpuClock::now() - start).count();
-    state.counters["x_pass"] = seconds / static_cast<double>(state.iterations()) / passSeconds;
+        const auto decoded = CpuClock::now();
+        passTime += passed - start;
+        decodeTime += decoded - passed;
+        state.SetIterationTime(std::chrono::duration<double>(decoded - passed).count());
+    }
+    state.counters["x_pass"] =
+        std::chrono::duration<double>(decodeTime).count() / std::chrono::duration<double>(passTime).count();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
     state.SetComplexityN(static_cast<std::int64_t>(body.size()));
 }
 
-BENCHMARK(PlainPass)->RangeMultiplier(2)->Range(8 << 10, 64 << 10)->Complexity();
-BENCHMARK(Detokenize)->RangeMultiplier(2)->Range(8 << 10, 64 << 10)->Complexity();
+// 1 KB to 32 KB, then the largest body.
+void Sizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (std::int64_t size = 1 << 10; size < kLargestBody; size *= 2)
+        benchmark->Arg(size);
+    benchmark->Arg(kLargestBody);
+}
+
+BENCHMARK(PlainPass)->Apply(Sizes)->Complexity();
+// The reported time is the decoding's alone, in thread CPU time.
+BENCHMARK(Detokenize)->Apply(Sizes)->UseManualTime()->Complexity();
 
 } // namespace
 } // namespace qarmel

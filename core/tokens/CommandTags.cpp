@@ -5,8 +5,9 @@
 #include "core/tokens/TagTables.h"
 
 namespace qarmel {
+namespace {
 
-const CommandTag kCommandTags[] = {
+constexpr CommandTag kCommandTags[] = {
     {0x01, "ClrDraw", "", ',', {ArgumentRule::Fixed, 0, 0}, 0},
     {0x02, "ClrGraph", "", ',', {ArgumentRule::Fixed, 0, 0}, 0},
     {0x03, "ClrHome", "", ',', {ArgumentRule::Fixed, 0, 0}, 0},
@@ -169,6 +170,10 @@ const CommandTag kCommandTags[] = {
     {0xF8, "", "", ',', {ArgumentRule::Fixed, 0, 0}, 0},
     {0xF9, "", "", ',', {ArgumentRule::Fixed, 0, 0}, 0},
 };
+
+} // namespace
+
+constinit const TagIndex<CommandTag> kCommandTagsByCode = indexByCode(kCommandTags);
 
 std::span<const CommandTag> commandTags()
 {

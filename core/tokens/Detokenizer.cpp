@@ -68,7 +68,16 @@ private:
         for (Code next; (next = m_reader.peek()) != kEndOfProgramTag;) {
             if (next == kNewlineTag || next == kColonTag) {
                 m_reader.take();
-                m_out.append(next == kNewlineTag ? kLineBreak : ":").append(m_reader.take(), ' ');
+                // Sign by sign: a general append costs more than the two signs.
+                if (next == kNewlineTag) {
+                    m_out.push_back(kLineBreak[0]);
+                    m_out.push_back(kLineBreak[1]);
+                } else {
+                    m_out.push_back(':');
+                }
+                // Most lines have no indent: skip the call that would append none.
+                if (const Code indent = m_reader.take(); indent > 0)
+                    m_out.append(indent, ' ');
                 statementBefore = false;
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "core/tokens/TokenMessages.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace qarmel {
@@ -29,6 +30,19 @@ constexpr std::string_view kCommentMarkText = "\xA9";
 constexpr Code kPolarVector = 0x7B;
 constexpr Code kSphericalVector = 0x7D;
 
+// A set of kinds as bits: one test instead of a jump through a table for every node.
+constexpr std::uint32_t kindBits(std::initializer_list<NodeKind> kinds)
+{
+    std::uint32_t bits = 0;
+    for (const NodeKind kind : kinds)
+        bits |= 1u << static_cast<unsigned>(kind);
+    return bits;
+}
+
+constexpr std::uint32_t kLeafKinds =
+    kindBits({NodeKind::Name, NodeKind::String, NodeKind::Comment, NodeKind::Integer, NodeKind::Fraction,
+              NodeKind::Float, NodeKind::ArbitraryReal, NodeKind::ArbitraryInteger, NodeKind::SystemVariable});
+
 } // namespace
 
 void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &out, std::size_t fileOffset)
@@ -37,7 +51,7 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
     m_out = &out;
     m_fileOffset = fileOffset;
     m_work.clear();
-    m_work.push_back({nullptr, 0, 0, false});
+    expand(0);
     while (!m_work.empty()) {
         const Work work = m_work.back();
         m_work.pop_back();
@@ -45,40 +59,68 @@ void ExpressionPrinter::print(const std::vector<TokenNode> &nodes, std::string &
             out.append(work.text, work.length);
         } else if (work.parenthesized) {
             out += '(';
-            text(")");
-            m_work.push_back({nullptr, work.node, 0, false});
+            m_work.push_back({")", kNoNode, 1, false});
+            expand(work.node);
         } else {
             expand(work.node);
         }
     }
 }
 
-// Inline, as every sign and every operand of a statement passes through these two.
+// Inline, as every sign and every operand of a statement passes through these two. Until a part
+// has to wait on the stack, the parts of a node go straight to the output: everything before the
+// node has been printed already.
 inline void ExpressionPrinter::text(std::string_view text)
 {
-    m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
+    if (m_work.size() == m_laidOut)
+        m_out->append(text);
+    else
+        m_work.push_back({text.data(), kNoNode, static_cast<std::uint16_t>(text.size()), false});
 }
 
 inline void ExpressionPrinter::operand(std::uint32_t child, Side side, std::uint8_t parentLevel)
 {
-    m_work.push_back({nullptr, child, 0, needsParentheses(child, side, parentLevel)});
+    const bool parenthesized = needsParentheses(child, side, parentLevel);
+    const TokenNode &node = (*m_nodes)[child];
+    // A letter or constant is text, printed now or waiting as text: never expanded.
+    if (!parenthesized && node.kind == NodeKind::Tagged && node.tag->shape == TagShape::Text) {
+        text(node.tag->text);
+        return;
+    }
+    if (m_work.size() == m_laidOut && isLeaf(node)) {
+        if (parenthesized)
+            *m_out += '(';
+        appendLeaf(node);
+        if (parenthesized)
+            *m_out += ')';
+        return;
+    }
+    m_work.push_back({nullptr, child, 0, parenthesized});
 }
 
-void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t count, std::string_view separator)
+inline void ExpressionPrinter::arguments(std::uint32_t first, std::uint32_t end, std::string_view separator)
 {
-    std::uint32_t child = first;
-    for (std::uint32_t i = 0; i < count; ++i, child = next(child)) {
-        if (i > 0)
+    for (std::uint32_t child = first; child < end; child = next(child)) {
+        if (child != first)
             text(separator);
         operand(child, Side::Free, 0);
     }
 }
 
+std::uint32_t ExpressionPrinter::operandCount(std::uint32_t index) const
+{
+    std::uint32_t count = 0;
+    for (std::uint32_t child = index + 1; child < next(index); child = next(child))
+        ++count;
+    return count;
+}
+
 // A node's parts are laid out on the stack in order from `m_laidOut` on, then turned round, so
 // they come off in order.
-void ExpressionPrinter::flush()
+inline void ExpressionPrinter::flush()
 {
-    std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
+    if (m_work.size() - m_laidOut > 1)
+        std::reverse(m_work.begin() + static_cast<std::ptrdiff_t>(m_laidOut), m_work.end());
 }
 
 void ExpressionPrinter::appendData(std::uint32_t begin, std::uint32_t end)
@@ -92,7 +134,7 @@ void ExpressionPrinter::appendData(std::uint32_t begin, std::uint32_t end)
     m_out->append(data);
 }
 
-std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
+inline std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
 {
     while ((*m_nodes)[index].kind == NodeKind::LocalVariable)
         ++index;
@@ -126,7 +168,7 @@ std::uint8_t ExpressionPrinter::levelOf(std::uint32_t index) const
 
 // A negation needs no parentheses as a right operand: whatever follows it binds more loosely
 // than the negation itself, so `x^−1` and `a*−b` read back as they are.
-bool ExpressionPrinter::isNegation(std::uint32_t index) const
+inline bool ExpressionPrinter::isNegation(std::uint32_t index) const
 {
     while ((*m_nodes)[index].kind == NodeKind::LocalVariable)
         ++index;
@@ -136,7 +178,7 @@ bool ExpressionPrinter::isNegation(std::uint32_t index) const
     return node.kind == NodeKind::Tagged && node.tag->shape == TagShape::Prefix && levelOf(index) == kNegationLevel;
 }
 
-bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
+inline bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
 {
     // Most operands are free arguments: they skip working out a level.
     if (side == Side::Free)
@@ -149,27 +191,77 @@ bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::ui
     return !isNegation(child) && (level > parentLevel || (level == parentLevel && parentLevel != kPowerLevel));
 }
 
+inline bool ExpressionPrinter::isLeaf(const TokenNode &node)
+{
+    if (node.kind == NodeKind::Tagged)
+        return node.tag->shape == TagShape::Text;
+    return (kLeafKinds >> static_cast<unsigned>(node.kind) & 1) != 0;
+}
+
+inline void ExpressionPrinter::appendLeaf(const TokenNode &node)
+{
+    switch (node.kind) {
+    case NodeKind::Tagged:
+        m_out->append(node.tag->text);
+        break;
+    case NodeKind::Name:
+        appendData(node.dataBegin, node.dataEnd);
+        break;
+    case NodeKind::String:
+        m_out->push_back('"');
+        appendData(node.dataBegin, node.dataEnd);
+        m_out->push_back('"');
+        break;
+    case NodeKind::Comment:
+        m_out->append(kCommentMarkText).append(node.small, ' ');
+        appendData(node.dataBegin, node.dataEnd);
+        break;
+    case NodeKind::Integer:
+        appendInteger(node, 0);
+        break;
+    case NodeKind::Fraction:
+        appendInteger(node, 0);
+        m_out->push_back('/');
+        appendDecimal(*m_out, denominator(node));
+        break;
+    case NodeKind::Float:
+        if (node.negative)
+            m_out->append(kNegationSign);
+        appendFloatMagnitude(*m_out, m_body.substr(node.dataBegin, node.dataEnd - node.dataBegin));
+        break;
+    case NodeKind::ArbitraryReal:
+    case NodeKind::ArbitraryInteger:
+        m_out->append(node.kind == NodeKind::ArbitraryReal ? "@" : "@n").append(std::to_string(node.small));
+        break;
+    case NodeKind::SystemVariable:
+        m_out->append(systemVariableTag(node.small)->name);
+        break;
+    default:
+        break; // isLeaf lets no other kind through
+    }
+}
+
 void ExpressionPrinter::expand(std::uint32_t index)
 {
-    m_laidOut = m_work.size();
     const TokenNode &node = (*m_nodes)[index];
+    if (isLeaf(node)) {
+        appendLeaf(node);
+        return;
+    }
+    m_laidOut = m_work.size();
     if (node.kind != NodeKind::Tagged) {
         expandSpecial(node, index);
         flush();
         return;
     }
     const ExpressionTag &tag = *node.tag;
-    if (tag.shape == TagShape::Text) {
-        m_out->append(tag.text);
-        return;
-    }
     const std::uint32_t first = index + 1;
     const std::uint8_t level = levelOf(index);
     switch (tag.shape) {
     case TagShape::Function:
         text(tag.text);
         text("(");
-        arguments(first, node.childCount, std::string_view(&tag.separator, 1));
+        arguments(first, node.end, std::string_view(&tag.separator, 1));
         text(")");
         break;
     case TagShape::Prefix:
@@ -193,6 +285,14 @@ void ExpressionPrinter::expand(std::uint32_t index)
     flush();
 }
 
+// Below a fraction's numerator: the denominator's bytes, then its length.
+std::string_view ExpressionPrinter::denominator(const TokenNode &fraction) const
+{
+    const std::size_t lengthAt = fraction.dataBegin - 1;
+    const std::size_t length = static_cast<Code>(m_body[lengthAt]);
+    return m_body.substr(lengthAt - length, length);
+}
+
 void ExpressionPrinter::appendInteger(const TokenNode &node, int bitsPerDigit)
 {
     if (node.negative)
@@ -208,52 +308,20 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
 {
     const std::uint32_t first = index + 1;
     switch (node.kind) {
-    case NodeKind::Name:
-        appendData(node.dataBegin, node.dataEnd);
-        break;
-    case NodeKind::String:
-        m_out->push_back('"');
-        appendData(node.dataBegin, node.dataEnd);
-        m_out->push_back('"');
-        break;
-    case NodeKind::Comment:
-        m_out->append(kCommentMarkText).append(node.small, ' ');
-        appendData(node.dataBegin, node.dataEnd);
-        break;
-    case NodeKind::Integer:
-        appendInteger(node, 0);
-        break;
-    case NodeKind::Fraction:
-        appendInteger(node, 0);
-        m_out->push_back('/');
-        appendDecimal(*m_out, m_body.substr(node.secondBegin, node.secondEnd - node.secondBegin));
-        break;
-    case NodeKind::Float:
-        if (node.negative)
-            m_out->append(kNegationSign);
-        appendFloatMagnitude(*m_out, m_body.substr(node.dataBegin, node.dataEnd - node.dataBegin));
-        break;
-    case NodeKind::ArbitraryReal:
-    case NodeKind::ArbitraryInteger:
-        m_out->append(node.kind == NodeKind::ArbitraryReal ? "@" : "@n").append(std::to_string(node.small));
-        break;
-    case NodeKind::SystemVariable:
-        m_out->append(node.variable->name);
-        break;
     case NodeKind::List: {
-        bool matrix = plausible::kListOfListsIsMatrix && node.childCount > 0;
-        for (std::uint32_t i = 0, row = first; matrix && i < node.childCount; ++i, row = next(row))
+        bool matrix = plausible::kListOfListsIsMatrix && first < node.end;
+        for (std::uint32_t row = first; matrix && row < node.end; row = next(row))
             matrix = (*m_nodes)[row].kind == NodeKind::List;
         if (!matrix) {
             text("{");
-            arguments(first, node.childCount, ",");
+            arguments(first, node.end, ",");
             text("}");
             break;
         }
         text("[");
-        for (std::uint32_t i = 0, row = first; i < node.childCount; ++i, row = next(row)) {
+        for (std::uint32_t row = first; row < node.end; row = next(row)) {
             text("[");
-            arguments(row + 1, (*m_nodes)[row].childCount, ",");
+            arguments(row + 1, next(row), ",");
             text("]");
         }
         text("]");
@@ -262,19 +330,19 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
     case NodeKind::UserCall:
         operand(first, Side::Free, 0);
         text("(");
-        arguments(next(first), node.childCount - 1, ",");
+        arguments(next(first), node.end, ",");
         text(")");
         break;
     case NodeKind::Subscript:
         operand(first, Side::Operand, kPostfixLevel);
         text("[");
-        arguments(next(first), node.childCount - 1, ",");
+        arguments(next(first), node.end, ",");
         text("]");
         break;
     case NodeKind::DegreesMinutesSeconds: {
         static constexpr std::string_view kMarks[] = {"\xB0", "'", "\""};
         std::uint32_t part = first;
-        for (std::uint32_t i = 0; i < node.childCount && i < 3; ++i, part = next(part)) {
+        for (std::uint32_t i = 0; part < node.end && i < 3; ++i, part = next(part)) {
             operand(part, Side::Operand, plausible::kAngleOperandLevel);
             text(kMarks[i]);
         }
@@ -324,23 +392,24 @@ void ExpressionPrinter::expandSpecial(const TokenNode &node, std::uint32_t index
     case NodeKind::Command:
         expandCommand(node, index);
         break;
-    case NodeKind::Tagged:
-        break;
+    default:
+        break; // leaves and tagged nodes are printed by expand
     }
 }
 
 void ExpressionPrinter::expandCommand(const TokenNode &node, std::uint32_t index)
 {
-    const CommandTag &command = *node.command;
+    const CommandTag &command = *commandTag(node.code);
     const std::string_view separator(&command.separator, 1);
     text(command.name);
-    if (node.childCount > 0) {
+    if (node.end > index + 1) {
         text(" ");
-        arguments(index + 1, node.childCount, separator);
+        arguments(index + 1, node.end, separator);
     }
     if (node.valueIsBlock)
         text(separator);
-    text(command.suffix);
+    if (!command.suffix.empty()) // most commands have none: nothing to wait on the stack
+        text(command.suffix);
 }
 
 // [r,∠θ], [r,∠θ,z] and [r,∠θ,∠φ]: the operand is the one-row matrix [[r,θ…]].
@@ -350,8 +419,8 @@ void ExpressionPrinter::expandVector(const TokenNode &node, std::uint32_t index)
     const std::uint32_t row = matrix + 1;
     const std::uint32_t parts = node.code == kPolarVector ? 2 : 3;
     const TokenNode &outer = (*m_nodes)[matrix];
-    if (outer.kind != NodeKind::List || outer.childCount != 1 || (*m_nodes)[row].kind != NodeKind::List
-        || (*m_nodes)[row].childCount != parts)
+    if (outer.kind != NodeKind::List || operandCount(matrix) != 1 || (*m_nodes)[row].kind != NodeKind::List
+        || operandCount(row) != parts)
         throwTokenProblem(TokenProblem::Malformed, m_fileOffset + node.offset);
     const std::uint32_t radius = row + 1;
     const std::uint32_t angle = next(radius);

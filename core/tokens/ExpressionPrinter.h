@@ -22,7 +22,7 @@ public:
 private:
     enum class Side : std::uint8_t { Free, Left, Right, Operand };
 
-    // Sixteen bytes, as every node and every sign of a statement passes through the stack.
+    // Sixteen bytes: every part of a statement that has to wait passes through the stack.
     struct Work {
         const char *text; // printed as it is when `node` is kNoNode
         std::uint32_t node;
@@ -30,12 +30,18 @@ private:
         bool parenthesized;
     };
 
+    // Whether a node prints whole at once: it has no operands that could wait on the stack.
+    static bool isLeaf(const TokenNode &node);
+    void appendLeaf(const TokenNode &node);
     void expand(std::uint32_t index);
     void expandSpecial(const TokenNode &node, std::uint32_t index);
     void expandCommand(const TokenNode &node, std::uint32_t index);
     void expandVector(const TokenNode &node, std::uint32_t index);
-    void arguments(std::uint32_t first, std::uint32_t count, std::string_view separator);
+    // The operands from `first` up to `end` (where the parent's subtree ends), separated.
+    void arguments(std::uint32_t first, std::uint32_t end, std::string_view separator);
+    std::uint32_t operandCount(std::uint32_t index) const;
     void appendInteger(const TokenNode &node, int bitsPerDigit);
+    std::string_view denominator(const TokenNode &fraction) const;
     std::uint32_t next(std::uint32_t index) const { return (*m_nodes)[index].end; }
     void text(std::string_view text);
     void operand(std::uint32_t child, Side side, std::uint8_t parentLevel);

@@ -20,7 +20,7 @@ Code byteAt(std::string_view bytes, std::size_t i)
     return static_cast<Code>(bytes[i]);
 }
 
-// Straight into `out`: every integer of a program passes through here.
+// Straight into `out`: every integer of more than one byte passes through here.
 void appendUnsigned(std::string &out, std::uint64_t value)
 {
     char digits[20];
@@ -30,7 +30,7 @@ void appendUnsigned(std::string &out, std::uint64_t value)
 
 } // namespace
 
-void appendDecimal(std::string &out, std::string_view littleEndian)
+void appendWideDecimal(std::string &out, std::string_view littleEndian)
 {
     std::size_t size = littleEndian.size();
     while (size > 0 && littleEndian[size - 1] == '\0')

@@ -5,8 +5,9 @@
 #include "core/tokens/TagTables.h"
 
 namespace qarmel {
+namespace {
 
-const ExpressionTag kPrimaryTags[] = {
+constexpr ExpressionTag kPrimaryTags[] = {
     {0x00, "name", TagShape::Special, {ArgumentRule::Fixed, 0, 0}, 0, false, ','},
     {0x01, "q", TagShape::Text, {ArgumentRule::Fixed, 0, 0}, 0, false, ','},
     {0x02, "r", TagShape::Text, {ArgumentRule::Fixed, 0, 0}, 0, false, ','},
@@ -345,6 +346,10 @@ const ExpressionTag kPrimaryTags[] = {
     {0xF8, "", TagShape::NotInExpressions, {ArgumentRule::Fixed, 0, 0}, 0, false, ','},
     {0xF9, "rotate", TagShape::Function, {ArgumentRule::Tail, 1, 2}, 3, false, ','},
 };
+
+} // namespace
+
+constinit const TagIndex<ExpressionTag> kPrimaryTagsByCode = indexByCode(kPrimaryTags);
 
 std::span<const ExpressionTag> primaryTags()
 {

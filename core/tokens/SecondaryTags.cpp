@@ -5,8 +5,9 @@
 #include "core/tokens/TagTables.h"
 
 namespace qarmel {
+namespace {
 
-const ExpressionTag kSecondaryTags[] = {
+constexpr ExpressionTag kSecondaryTags[] = {
     {0x01, "#", TagShape::Prefix, {ArgumentRule::Fixed, 1, 1}, 2, false, ','},
     {0x02, "getKey", TagShape::Function, {ArgumentRule::Tail, 0, 0}, 3, false, ','},
     {0x03, "getFold", TagShape::Function, {ArgumentRule::Tail, 0, 0}, 3, false, ','},
@@ -123,6 +124,10 @@ const ExpressionTag kSecondaryTags[] = {
      false,
      ','},
 };
+
+} // namespace
+
+constinit const TagIndex<ExpressionTag> kSecondaryTagsByCode = indexByCode(kSecondaryTags);
 
 std::span<const ExpressionTag> secondaryTags()
 {

@@ -5,8 +5,9 @@
 #include "core/tokens/TagTables.h"
 
 namespace qarmel {
+namespace {
 
-const SystemVariableTag kSystemVariableTags[] = {
+constexpr SystemVariableTag kSystemVariableTags[] = {
     {0x01, "\x9A"},
     {0x02, "\x9B"},
     {0x03, "\x8E"
@@ -138,6 +139,10 @@ const SystemVariableTag kSystemVariableTags[] = {
     {0x70, "ztplotde"},
     {0x71, "ncontour"},
 };
+
+} // namespace
+
+constinit const TagIndex<SystemVariableTag> kSystemVariableTagsByCode = indexByCode(kSystemVariableTags);
 
 std::span<const SystemVariableTag> systemVariableTags()
 {

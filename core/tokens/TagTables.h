@@ -2,6 +2,7 @@
 
 #include "core/text/CharacterCodes.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -67,10 +68,41 @@ std::span<const ExpressionTag> secondaryTags();
 std::span<const CommandTag> commandTags();
 std::span<const SystemVariableTag> systemVariableTags();
 
+// One pointer per code, null where the table holds no row: every byte of a program is looked up,
+// so a look-up is one index into a table built at compile time.
+template <typename Row>
+using TagIndex = std::array<const Row *, 256>;
+
+template <typename Row, std::size_t N>
+constexpr TagIndex<Row> indexByCode(const Row (&rows)[N])
+{
+    TagIndex<Row> index{};
+    for (const Row &row : rows)
+        index[row.code] = &row;
+    return index;
+}
+
+extern const TagIndex<ExpressionTag> kPrimaryTagsByCode;
+extern const TagIndex<ExpressionTag> kSecondaryTagsByCode;
+extern const TagIndex<CommandTag> kCommandTagsByCode;
+extern const TagIndex<SystemVariableTag> kSystemVariableTagsByCode;
+
 // The row of a code, or null for a code the tables do not hold.
-const ExpressionTag *primaryTag(Code code);
-const ExpressionTag *secondaryTag(Code code);
-const CommandTag *commandTag(Code code);
-const SystemVariableTag *systemVariableTag(Code code);
+inline const ExpressionTag *primaryTag(Code code)
+{
+    return kPrimaryTagsByCode[code];
+}
+inline const ExpressionTag *secondaryTag(Code code)
+{
+    return kSecondaryTagsByCode[code];
+}
+inline const CommandTag *commandTag(Code code)
+{
+    return kCommandTagsByCode[code];
+}
+inline const SystemVariableTag *systemVariableTag(Code code)
+{
+    return kSystemVariableTagsByCode[code];
+}
 
 } // namespace qarmel

@@ -98,13 +98,6 @@ void TokenReader::fail(TokenProblem problem, std::size_t bodyOffset, std::string
     throwTokenProblem(problem, m_fileOffset + bodyOffset, tag);
 }
 
-void TokenReader::skip(std::size_t count)
-{
-    if (m_unread < count)
-        fail(TokenProblem::PastTheData, m_tagOffset);
-    m_unread -= count;
-}
-
 bool TokenReader::nextIsCommand(Code code) const
 {
     return m_unread >= 2 && static_cast<Code>(m_body[m_unread - 1]) == kCommandTag
@@ -127,29 +120,33 @@ void TokenReader::read(std::vector<TokenNode> &nodes, bool statement)
     m_pending.clear();
     if (!statement)
         requireOperand();
-    beginNode(nodes, statement);
-    while (!m_pending.empty()) {
-        Pending &pending = m_pending.back();
-        if (wantsOperand(nodes, pending)) {
-            ++pending.read;
-            beginNode(nodes, false);
-            continue;
+    // One place that begins nodes and one that asks for operands, so both are inlined here.
+    for (bool top = true;; top = false) {
+        beginNode(nodes, top && statement);
+        for (;;) {
+            if (m_pending.empty())
+                return;
+            Pending &pending = m_pending.back();
+            if (wantsOperand(pending)) {
+                ++pending.read;
+                break;
+            }
+            TokenNode &node = nodes[pending.node];
+            node.end = static_cast<std::uint32_t>(nodes.size());
+            node.valueIsBlock = pending.valueIsBlock;
+            m_pending.pop_back();
         }
-        TokenNode &node = nodes[pending.node];
-        node.end = static_cast<std::uint32_t>(nodes.size());
-        node.childCount = pending.read;
-        m_pending.pop_back();
     }
 }
 
-void TokenReader::requireOperand()
+inline void TokenReader::requireOperand()
 {
     const Code next = peek();
     if (startsNoOperand(next))
         fail(TokenProblem::Unclosed, m_unread - 1);
 }
 
-bool TokenReader::wantsTailOperand(const Pending &pending)
+inline bool TokenReader::wantsTailOperand(const Pending &pending)
 {
     if (peek() == kEndTag) {
         if (pending.read < pending.arity.least)
@@ -161,13 +158,11 @@ bool TokenReader::wantsTailOperand(const Pending &pending)
     return true;
 }
 
-bool TokenReader::wantsOperand(std::vector<TokenNode> &nodes, Pending &pending)
+inline bool TokenReader::wantsOperand(Pending &pending)
 {
-    TokenNode &node = nodes[pending.node];
     // Define f(x)=Func …: the value is the run of statements that follows, read as statements.
-    if (node.kind == NodeKind::Command && node.command->separator == '=' && pending.read == 1
-        && (nextIsCommand(0x17) || nextIsCommand(0x19))) {
-        node.valueIsBlock = true;
+    if (pending.defines && pending.read == 1 && (nextIsCommand(0x17) || nextIsCommand(0x19))) {
+        pending.valueIsBlock = true;
         return false;
     }
     const ArgumentRule rule =
@@ -192,40 +187,45 @@ bool TokenReader::wantsOperand(std::vector<TokenNode> &nodes, Pending &pending)
     return !startsNoOperand(next) && pending.read < pending.arity.most;
 }
 
-void TokenReader::beginNode(std::vector<TokenNode> &nodes, bool statement)
+inline void TokenReader::beginNode(std::vector<TokenNode> &nodes, bool statement)
 {
     const Code tag = peek();
     const std::size_t at = m_unread - 1;
-    if (statement && (tag == kEndTag || isSeparatorOrEnd(tag)))
-        fail(TokenProblem::Unclosed, at);
     m_tagOffset = at;
-    take();
+    --m_unread;
     const auto index = static_cast<std::uint32_t>(nodes.size());
     TokenNode &node = nodes.emplace_back();
     node.offset = static_cast<std::uint32_t>(at);
     node.code = tag;
-    if (statement && tag == kCommandTag) {
-        beginCommand(node, at);
-    } else if (statement && tag == kCommentTag) {
+    node.end = index + 1;
+    if (statement && startsNoOperand(tag)) {
+        beginStatementTag(node, index);
+        return;
+    }
+    beginExpression(node, tag, at);
+    const Arity &arity = node.kind == NodeKind::UserCall ? kUserCallArity : node.tag->arity;
+    if (hasOperands(arity))
+        m_pending.push_back({index, 0, arity, false, false});
+}
+
+// A command or a comment; the other tags that start no operand start no statement either.
+void TokenReader::beginStatementTag(TokenNode &node, std::uint32_t index)
+{
+    const std::size_t at = node.offset;
+    if (node.code == kCommentTag) {
         node.kind = NodeKind::Comment;
         node.small = take();
         if (take() != 0)
             fail(TokenProblem::Malformed, at);
         readZeroEnded(node);
-    } else {
-        beginExpression(node, tag, at);
+        return;
     }
-    node.end = index + 1;
-
-    Arity arity{ArgumentRule::Fixed, 0, 0};
-    if (node.kind == NodeKind::Command)
-        arity = node.command->arity;
-    else if (node.kind == NodeKind::UserCall)
-        arity = kUserCallArity;
-    else if (node.tag)
-        arity = node.tag->arity;
-    if (hasOperands(arity))
-        m_pending.push_back({index, arity, 0});
+    if (node.code != kCommandTag)
+        fail(TokenProblem::Unclosed, at);
+    beginCommand(node, at);
+    const CommandTag &command = *commandTag(node.code);
+    if (hasOperands(command.arity))
+        m_pending.push_back({index, 0, command.arity, command.separator == '=', false});
 }
 
 void TokenReader::beginCommand(TokenNode &node, std::size_t at)
@@ -235,7 +235,7 @@ void TokenReader::beginCommand(TokenNode &node, std::size_t at)
     if (!command || command->name.empty())
         fail(TokenProblem::UnknownTag, at, tagText(kCommandTag, code));
     node.kind = NodeKind::Command;
-    node.command = command;
+    node.code = code;
     skipDisplacement(*command);
 }
 
@@ -255,7 +255,7 @@ void TokenReader::skipDisplacement(const CommandTag &command)
     skip(static_cast<std::size_t>(plausible::kEndTryDisplacements[0]));
 }
 
-void TokenReader::beginExpression(TokenNode &node, Code tag, std::size_t at)
+inline void TokenReader::beginExpression(TokenNode &node, Code tag, std::size_t at)
 {
     const bool secondary = tag == kSecondaryTag;
     const Code code = secondary ? take() : tag;
@@ -285,12 +285,12 @@ void TokenReader::beginSpecial(TokenNode &node, Code code, bool secondary, std::
         break;
     case NodeKind::Integer:
         node.negative = code == kNegativeInteger;
-        readNumberBytes(node.dataBegin, node.dataEnd);
+        readNumberBytes(node);
         break;
     case NodeKind::Fraction:
         node.negative = code == kNegativeFraction;
-        readNumberBytes(node.dataBegin, node.dataEnd);
-        readNumberBytes(node.secondBegin, node.secondEnd);
+        readNumberBytes(node);
+        skip(std::size_t{peek()} + 1); // the denominator's length and bytes, found by the printer below
         break;
     case NodeKind::Float:
         readFloat(node);
@@ -300,10 +300,9 @@ void TokenReader::beginSpecial(TokenNode &node, Code code, bool secondary, std::
         node.small = take();
         break;
     case NodeKind::SystemVariable: {
-        const Code variable = take();
-        node.variable = systemVariableTag(variable);
-        if (!node.variable)
-            fail(TokenProblem::UnknownTag, at, tagText(kSystemVariablePrefix, variable));
+        node.small = take();
+        if (!systemVariableTag(node.small))
+            fail(TokenProblem::UnknownTag, at, tagText(kSystemVariablePrefix, node.small));
         break;
     }
     default:
@@ -322,12 +321,12 @@ void TokenReader::readZeroEnded(TokenNode &node)
     m_unread = zero;
 }
 
-void TokenReader::readNumberBytes(std::uint32_t &begin, std::uint32_t &end)
+inline void TokenReader::readNumberBytes(TokenNode &node)
 {
     const std::size_t length = take();
     skip(length);
-    begin = static_cast<std::uint32_t>(m_unread);
-    end = static_cast<std::uint32_t>(m_unread + length);
+    node.dataBegin = static_cast<std::uint32_t>(m_unread);
+    node.dataEnd = static_cast<std::uint32_t>(m_unread + length);
 }
 
 void TokenReader::readFloat(TokenNode &node)

@@ -27,8 +27,13 @@ public:
     std::string_view body() const { return m_body; }
     // How many bytes are still unread: the next one is body()[unread() - 1].
     std::size_t unread() const { return m_unread; }
-    void skip(std::size_t count);
     // Inline: the reader asks for every byte, several times.
+    void skip(std::size_t count)
+    {
+        if (m_unread < count)
+            fail(TokenProblem::PastTheData, m_tagOffset);
+        m_unread -= count;
+    }
     Code peek()
     {
         if (m_unread == 0)
@@ -54,20 +59,23 @@ public:
 private:
     struct Pending {
         std::uint32_t node;
-        Arity arity;
         std::uint32_t read;
+        Arity arity;
+        bool defines; // Define: its value may be a block of statements
+        bool valueIsBlock;
     };
 
     void read(std::vector<TokenNode> &nodes, bool statement);
     void beginNode(std::vector<TokenNode> &nodes, bool statement);
+    void beginStatementTag(TokenNode &node, std::uint32_t index);
     void beginCommand(TokenNode &node, std::size_t at);
     void beginExpression(TokenNode &node, Code tag, std::size_t at);
     void beginSpecial(TokenNode &node, Code tag, bool secondary, std::size_t at);
-    bool wantsOperand(std::vector<TokenNode> &nodes, Pending &pending);
+    bool wantsOperand(Pending &pending);
     bool wantsTailOperand(const Pending &pending);
     void requireOperand();
     void readZeroEnded(TokenNode &node);
-    void readNumberBytes(std::uint32_t &begin, std::uint32_t &end);
+    void readNumberBytes(TokenNode &node);
     void readFloat(TokenNode &node);
     void skipDisplacement(const CommandTag &command);
 

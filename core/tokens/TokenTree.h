@@ -6,7 +6,8 @@
 
 // One statement of a tokenized program as a tree: nodes in the order they are read (the top of
 // each expression first, then its operands, the one directly below it first), each knowing where
-// its subtree ends.
+// its subtree ends. Its operands are found by walking: the first follows the node, each next one
+// starts where the one before ends.
 namespace qarmel {
 
 enum class NodeKind : std::uint8_t {
@@ -35,24 +36,23 @@ enum class NodeKind : std::uint8_t {
     Comment,
 };
 
+// 32 bytes: a statement's nodes are written and read once each, and a power of two keeps the
+// index arithmetic to shifts.
 struct TokenNode {
     NodeKind kind = NodeKind::Tagged;
     bool negative = false; // negative numbers
     bool valueIsBlock = false; // Define whose value is the Func … EndFunc run that follows
-    std::uint8_t small = 0; // comment: spaces after the mark; arbitrary constant: its number
-    Code code = 0; // the tag's code (which vector)
-    const ExpressionTag *tag = nullptr;
-    const CommandTag *command = nullptr;
-    const SystemVariableTag *variable = nullptr;
+    // Comment: spaces after the mark; arbitrary constant: its number; system variable: its code.
+    std::uint8_t small = 0;
+    Code code = 0; // the tag's code (which vector), a command's code after the prefix
+    const ExpressionTag *tag = nullptr; // null for commands and comments
     std::uint32_t offset = 0; // of the top byte, in the body
     std::uint32_t end = 0; // index one past the last node of the subtree
-    std::uint32_t childCount = 0;
     // Bytes of a name, string, comment or number in the body, in file order; a fraction's
-    // denominator in the second range.
+    // numerator, with its denominator's length byte just below.
     std::uint32_t dataBegin = 0;
     std::uint32_t dataEnd = 0;
-    std::uint32_t secondBegin = 0;
-    std::uint32_t secondEnd = 0;
 };
+static_assert(sizeof(TokenNode) == 32);
 
 } // namespace qarmel
