@@ -21,7 +21,7 @@ void addFindCommand(FrmMain &window, PadCommandRunner &runner)
     find->setObjectName(QStringLiteral("FindCommand"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     QObject::connect(find, &QAction::triggered, &window,
-                     [&window, &runner, search = (CommandSearch *)nullptr]() mutable {
+                     [&window, &runner, search = static_cast<CommandSearch *>(nullptr)]() mutable {
                          if (!search)
                              search = new CommandSearch(window, runner);
                          search->open();
