@@ -76,7 +76,8 @@ ConvertRun convert(const QStringList &arguments)
     return {exitCode, QString::fromLocal8Bit(text)};
 }
 
-const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24);
+// The signature and the start of the header of a 16x16 PNG picture.
+const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
 
 // A TI-89 function file holding the tokenized `body` (the variable's bytes after its size word).
 QByteArray tokenizedFile(const QByteArray &body)
