@@ -4,6 +4,8 @@
 #include "core/language/CommandTable.h"
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
+#include "core/pads/AssigningStatement.h"
+#include "core/pads/CodeSearch.h"
 #include "core/pads/NameKeySet.h"
 #include "core/text/FoldedCase.h"
 
@@ -16,9 +18,6 @@
 
 namespace qarmel {
 namespace {
-
-// Where the variable of an assigning instruction stands among its arguments.
-enum class Filled { First, Every, Last, Second };
 
 struct AssigningInstruction {
     std::string_view name;
@@ -42,14 +41,6 @@ const std::vector<std::optional<Filled>> &assigningByCommand()
     return table;
 }
 
-// The codes the scan stops at; everything else between them is skipped unread.
-constexpr std::array<bool, kCodeCount> kStops = [] {
-    std::array<bool, kCodeCount> stops{};
-    for (const Code code : {Code{'"'}, kCommentMark, kStoreArrow, Code{':'}, Code{'\n'}})
-        stops[code] = true;
-    return stops;
-}();
-
 // The word keys of the assigning instructions: a statement whose first word has another key is
 // not lexed at all.
 constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssigningKeys = [] {
@@ -57,6 +48,17 @@ constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssignin
     for (std::size_t i = 0; i < keys.size(); ++i)
         keys[i] = *wordKey(kAssigningInstructions[i].name);
     return keys;
+}();
+
+// The codes an assigning instruction's word starts with: any other statement is passed after one
+// look-up.
+constexpr std::array<bool, kCodeCount> kAssigningStarts = [] {
+    std::array<bool, kCodeCount> starts{};
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        for (const std::uint64_t key : kAssigningKeys)
+            starts[code] = starts[code] || foldedNameCode(static_cast<char>(code)) == (key & 0xFF);
+    }
+    return starts;
 }();
 
 class AssignmentScan {
@@ -67,24 +69,32 @@ public:
     {
         if (m_program.empty())
             return {};
-        readParameters(line());
+        if (opensWithBracket())
+            readParameters(line());
         for (std::size_t p = statement(0); p < m_program.size();)
-            p = afterStop(nextStop(p));
-        return std::move(m_names);
+            p = afterStop(findFirstOf<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, p));
+        return std::vector<std::string>(m_names.begin(), m_names.end());
     }
 
 private:
+    // Whether the first line opens with a bracket, as a program's parameter list does: only then
+    // is that line lexed, however long it is.
+    bool opensWithBracket() const
+    {
+        const std::size_t first = m_program.find_first_not_of(" \r");
+        return first != std::string_view::npos && m_program[first] == '(';
+    }
+
+    // The names on the first line count as seen from the start, so that no assignment adds them.
     void readParameters(std::string_view line)
     {
         const std::vector<Token> tokens = lexLine(line);
-        if (tokens.empty() || line[static_cast<std::size_t>(tokens.front().position)] != '(')
-            return;
         for (const Token &token : tokens) {
             if (token.kind != TokenKind::UserName)
                 continue;
             const std::string_view name = text(line, token);
             if (const std::optional<std::uint64_t> key = wordKey(name))
-                m_shortParameters.insert(*key);
+                m_seenShort.insert(*key);
             else
                 m_longParameters.insert(foldedCase(name));
         }
@@ -100,41 +110,46 @@ private:
         if (token.kind != TokenKind::UserName)
             return;
         const std::string_view name = text(line, token);
-        if (name.find('\\') != std::string_view::npos)
-            return;
-        // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
-        if (const std::optional<std::uint64_t> key = wordKey(name)) {
-            addShort(name, *key);
+        if (name.find('\\') == std::string_view::npos)
+            addName(name, wordKey(name).value_or(0));
+    }
+
+    // Adds a name read as one word unless it is a built-in. Names of up to 8 codes fold into their
+    // key (0 for longer ones, not valid, which keep their folded text). A built-in's key joins the
+    // seen ones too: no user name can have it, and the next store to it costs one probe.
+    void addName(std::string_view name, std::uint64_t key)
+    {
+        if (key != 0) {
+            if (m_seenShort.insert(key) && commandIndexOfKey(key) < 0)
+                m_names.emplace_back(name);
         } else if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }
     }
 
-    void addShort(std::string_view name, std::uint64_t key)
+    void addName(NameSpan span)
     {
-        if (m_seenShort.insert(key) && !m_shortParameters.contains(key))
-            m_names.emplace_back(name);
+        const std::string_view name = m_program.substr(span.start, span.end - span.start);
+        addName(name, wordKey(name).value_or(0));
     }
 
-    // The name after the store arrow at `p`. A plain name of up to 8 codes that is no built-in, the
-    // common case, is taken here without the lexer; anything else is lexed.
-    void storedName(std::size_t p)
+    // The name after the store arrow at `p`; gives where the scan goes on. A name the lexer might
+    // join to a sign or a folder is lexed.
+    std::size_t storedName(std::size_t p)
     {
         std::size_t start = p + 1;
         while (start < m_program.size() && (m_program[start] == ' ' || m_program[start] == '\r'))
             ++start;
-        std::size_t end = start;
-        while (end < m_program.size() && isNameCode(m_program[end]))
-            ++end;
-        const bool plain =
-            end > start && codeClass(m_program[start]) == CodeClass::Letter && end - start <= kLongestWord
-            && (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'));
-        const std::string_view name = m_program.substr(start, end - start);
-        if (const std::uint64_t key = plain ? *wordKey(name) : 0; key != 0 && commandIndexOfKey(key) < 0)
-            addShort(name, key);
-        else
-            add(line(), firstToken(line(), inLine(p + 1)));
+        if (start == m_program.size() || codeClass(m_program[start]) != CodeClass::Letter)
+            return start;
+        const NameRun run = nameRun(m_program, start);
+        if (mayJoinName(m_program, run.end)) {
+            add(line(), firstToken(line(), inLine(start)));
+            return start;
+        }
+        addName(m_program.substr(start, run.end - start), run.key);
+        return run.end;
     }
 
     // The current line without its line break, found once per line and only when a statement on
@@ -148,13 +163,6 @@ private:
 
     std::size_t inLine(std::size_t p) const { return p - m_lineStart; }
 
-    std::size_t nextStop(std::size_t p) const
-    {
-        while (p < m_program.size() && !kStops[static_cast<Code>(m_program[p])])
-            ++p;
-        return p;
-    }
-
     // Reads what the stop at `p` starts and gives where the scan goes on.
     std::size_t afterStop(std::size_t p)
     {
@@ -166,8 +174,7 @@ private:
         case kCommentMark:
             return std::min(m_program.find('\n', p), m_program.size());
         case kStoreArrow:
-            storedName(p);
-            return p + 1;
+            return storedName(p);
         case ':':
             return statement(p + 1);
         default:
@@ -180,38 +187,34 @@ private:
     // Past the closing quote, or at the line break of a string left open.
     std::size_t afterString(std::size_t p) const
     {
-        while (p < m_program.size() && m_program[p] != '"' && m_program[p] != '\n')
-            ++p;
+        p = findFirstOf<'"', '\n'>(m_program, p);
         return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
     }
 
-    // The assigning instruction the statement from `start` opens with its word at `p`: its command
-    // index and where it ends. Only a word folding to an assigning name can be one; the lexer
-    // decides only when a sign or a folder mark follows the word.
+    // An assigning instruction opening a statement: how it assigns and where its word ends.
     struct Word {
-        int command;
+        Filled filled;
         std::size_t end;
     };
+
+    // The assigning instruction the statement from `start` opens with its word at `p`. Only a word
+    // folding to an assigning name can be one; the lexer decides only when a sign or a folder mark
+    // follows the word.
     std::optional<Word> assigningWord(std::size_t start, std::size_t p)
     {
-        std::uint64_t key = 0;
-        std::size_t end = p;
-        for (unsigned shift = 0; end < m_program.size(); ++end, shift += 8) {
-            const Code folded = foldedNameCode(m_program[end]);
-            if (folded == 0)
-                break;
-            if (shift == 8 * kLongestWord)
-                return std::nullopt;
-            key |= std::uint64_t{folded} << shift;
-        }
-        if (std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key) == kAssigningKeys.end())
+        const NameRun run = nameRun(m_program, p);
+        const auto known = std::find(kAssigningKeys.begin(), kAssigningKeys.end(), run.key);
+        if (run.key == 0 || known == kAssigningKeys.end())
             return std::nullopt;
-        if (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'))
-            return Word{commandIndexOfKey(key), end};
+        if (!mayJoinName(m_program, run.end))
+            return Word{kAssigningInstructions[known - kAssigningKeys.begin()].filled, run.end};
         const Token first = firstToken(line(), inLine(start));
         if (first.kind != TokenKind::Instruction || first.command < 0)
             return std::nullopt;
-        return Word{first.command, m_lineStart + static_cast<std::size_t>(first.end())};
+        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(first.command)];
+        if (!filled)
+            return std::nullopt;
+        return Word{*filled, m_lineStart + static_cast<std::size_t>(first.end())};
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
@@ -221,19 +224,31 @@ private:
         std::size_t p = start;
         while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
             ++p;
+        if (p == m_program.size() || !kAssigningStarts[static_cast<Code>(m_program[p])])
+            return p;
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
-            return start;
-        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(word->command)];
-        if (!filled)
-            return start;
+            return p;
+        m_spans.clear();
+        if (const std::optional<std::size_t> end =
+                readAssigningStatement(m_program, word->end, word->filled, m_spans)) {
+            for (const NameSpan span : m_spans)
+                addName(span);
+            return *end;
+        }
+        return lexedStatement(*word);
+    }
+
+    // An assigning statement whose names only the lexer can read.
+    std::size_t lexedStatement(Word word)
+    {
         const std::string_view text = line();
         m_tokens.clear();
-        appendLineTokens(text.substr(inLine(word->end)), static_cast<int>(inLine(word->end)), m_tokens);
+        appendLineTokens(text.substr(inLine(word.end)), static_cast<int>(inLine(word.end)), m_tokens);
         std::size_t end = 0;
         while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
             ++end;
-        assignments(text, std::span<const Token>(m_tokens.data(), end), *filled);
+        assignments(text, std::span<const Token>(m_tokens.data(), end), word.filled);
         return m_lineStart + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
     }
 
@@ -285,14 +300,14 @@ private:
     std::string_view m_program;
     std::size_t m_lineStart = 0;
     std::size_t m_lineEnd = std::string_view::npos; // npos until line() finds it
+    std::vector<NameSpan> m_spans;
     std::vector<Token> m_tokens;
     std::vector<const Token *> m_assigned;
     std::vector<std::span<const Token>> m_arguments;
-    NameKeySet m_seenShort;
+    NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
-    NameKeySet m_shortParameters;
     std::unordered_set<std::string> m_longParameters;
-    std::vector<std::string> m_names;
+    std::vector<std::string_view> m_names; // into the program, made strings once at the end
 };
 
 } // namespace
