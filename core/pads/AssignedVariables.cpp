@@ -5,8 +5,8 @@
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
 #include "core/pads/AssigningStatement.h"
-#include "core/pads/CodeSearch.h"
 #include "core/pads/NameKeySet.h"
+#include "core/pads/ProgramStops.h"
 #include "core/text/FoldedCase.h"
 
 #include <algorithm>
@@ -50,15 +50,18 @@ constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssignin
     return keys;
 }();
 
-// The codes an assigning instruction's word starts with: any other statement is passed after one
-// look-up.
-constexpr std::array<bool, kCodeCount> kAssigningStarts = [] {
-    std::array<bool, kCodeCount> starts{};
+// By a statement's first code: the second codes, as bits from 'a', that an assigning instruction's
+// word goes on with (For, Prompt and PopUp give 'f' {o} and 'p' {r, o}). Most statements are
+// passed after two look-ups.
+constexpr std::array<std::uint32_t, kCodeCount> kAssigningSeconds = [] {
+    std::array<std::uint32_t, kCodeCount> seconds{};
     for (std::size_t code = 0; code < kCodeCount; ++code) {
-        for (const std::uint64_t key : kAssigningKeys)
-            starts[code] = starts[code] || foldedNameCode(static_cast<char>(code)) == (key & 0xFF);
+        for (const std::uint64_t key : kAssigningKeys) {
+            if (foldedNameCode(static_cast<char>(code)) == (key & 0xFF))
+                seconds[code] |= std::uint32_t{1} << (((key >> 8) & 0xFF) - 'a');
+        }
     }
-    return starts;
+    return seconds;
 }();
 
 class AssignmentScan {
@@ -70,9 +73,15 @@ public:
         if (m_program.empty())
             return {};
         if (opensWithBracket())
-            readParameters(line());
-        for (std::size_t p = statement(0); p < m_program.size();)
-            p = afterStop(findFirstOf<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, p));
+            readParameters(restOfLine(0));
+        ProgramStops stops(m_program);
+        stops.resumeAt(statement(0));
+        for (std::size_t p = stops.next(); p < m_program.size(); p = stops.next()) {
+            if (static_cast<Code>(m_program[p]) == kStoreArrow)
+                storedName(p);
+            else
+                stops.resumeAt(statement(p + 1));
+        }
         return std::vector<std::string>(m_names.begin(), m_names.end());
     }
 
@@ -128,67 +137,35 @@ private:
         }
     }
 
-    void addName(NameSpan span)
-    {
-        const std::string_view name = m_program.substr(span.start, span.end - span.start);
-        addName(name, wordKey(name).value_or(0));
-    }
+    void addName(NameSpan span) { addName(m_program.substr(span.start, span.end - span.start), span.key); }
 
-    // The name after the store arrow at `p`; gives where the scan goes on. A name the lexer might
-    // join to a sign or a folder is lexed.
-    std::size_t storedName(std::size_t p)
+    // The name after the store arrow at `p`. A name the lexer might join to a sign or a folder is
+    // lexed.
+    void storedName(std::size_t p)
     {
         std::size_t start = p + 1;
         while (start < m_program.size() && (m_program[start] == ' ' || m_program[start] == '\r'))
             ++start;
         if (start == m_program.size() || codeClass(m_program[start]) != CodeClass::Letter)
-            return start;
+            return;
         const NameRun run = nameRun(m_program, start);
         if (mayJoinName(m_program, run.end)) {
-            add(line(), firstToken(line(), inLine(start)));
-            return start;
-        }
-        addName(m_program.substr(start, run.end - start), run.key);
-        return run.end;
-    }
-
-    // The current line without its line break, found once per line and only when a statement on
-    // it is lexed.
-    std::string_view line()
-    {
-        if (m_lineEnd == std::string_view::npos)
-            m_lineEnd = lineFrom(m_program, m_lineStart).end;
-        return m_program.substr(m_lineStart, m_lineEnd - m_lineStart);
-    }
-
-    std::size_t inLine(std::size_t p) const { return p - m_lineStart; }
-
-    // Reads what the stop at `p` starts and gives where the scan goes on.
-    std::size_t afterStop(std::size_t p)
-    {
-        if (p == m_program.size())
-            return p;
-        switch (static_cast<Code>(m_program[p])) {
-        case '"':
-            return afterString(p + 1);
-        case kCommentMark:
-            return std::min(m_program.find('\n', p), m_program.size());
-        case kStoreArrow:
-            return storedName(p);
-        case ':':
-            return statement(p + 1);
-        default:
-            m_lineStart = p + 1;
-            m_lineEnd = std::string_view::npos;
-            return statement(p + 1);
+            const std::string_view line = restOfLine(start);
+            add(line, firstToken(line, 0));
+        } else {
+            addName(m_program.substr(start, run.end - start), run.key);
         }
     }
 
-    // Past the closing quote, or at the line break of a string left open.
-    std::size_t afterString(std::size_t p) const
+    // The rest of the line from `p`, without its line break, for the lexer. The line's end is
+    // found once per line, so that lexing many words of one endless line stays linear.
+    std::string_view restOfLine(std::size_t p)
     {
-        p = findFirstOf<'"', '\n'>(m_program, p);
-        return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
+        if (p < m_lineFrom || p > m_lineEnd) {
+            m_lineFrom = p;
+            m_lineEnd = lineFrom(m_program, p).end;
+        }
+        return m_program.substr(p, m_lineEnd - p);
     }
 
     // An assigning instruction opening a statement: how it assigns and where its word ends.
@@ -208,27 +185,37 @@ private:
             return std::nullopt;
         if (!mayJoinName(m_program, run.end))
             return Word{kAssigningInstructions[known - kAssigningKeys.begin()].filled, run.end};
-        const Token first = firstToken(line(), inLine(start));
+        const Token first = firstToken(restOfLine(start), 0);
         if (first.kind != TokenKind::Instruction || first.command < 0)
             return std::nullopt;
         const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(first.command)];
         if (!filled)
             return std::nullopt;
-        return Word{*filled, m_lineStart + static_cast<std::size_t>(first.end())};
+        return Word{*filled, start + static_cast<std::size_t>(first.end())};
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
-    // where the scan goes on.
+    // where the scan goes on, past the statement read or at its start.
     std::size_t statement(std::size_t start)
     {
         std::size_t p = start;
         while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
             ++p;
-        if (p == m_program.size() || !kAssigningStarts[static_cast<Code>(m_program[p])])
-            return p;
+        if (p + 1 >= m_program.size())
+            return start;
+        const std::uint32_t seconds = kAssigningSeconds[static_cast<Code>(m_program[p])];
+        const unsigned second = foldedNameCode(m_program[p + 1]) - unsigned{'a'};
+        if (second >= 26 || (seconds >> second & 1) == 0)
+            return start;
+        return assigningStatement(start, p);
+    }
+
+    // A statement that opens with the first two codes of an assigning instruction's word.
+    std::size_t assigningStatement(std::size_t start, std::size_t p)
+    {
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
-            return p;
+            return start;
         m_spans.clear();
         if (const std::optional<std::size_t> end =
                 readAssigningStatement(m_program, word->end, word->filled, m_spans)) {
@@ -242,14 +229,14 @@ private:
     // An assigning statement whose names only the lexer can read.
     std::size_t lexedStatement(Word word)
     {
-        const std::string_view text = line();
+        const std::string_view text = restOfLine(word.end);
         m_tokens.clear();
-        appendLineTokens(text.substr(inLine(word.end)), static_cast<int>(inLine(word.end)), m_tokens);
+        appendLineTokens(text, 0, m_tokens);
         std::size_t end = 0;
         while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
             ++end;
         assignments(text, std::span<const Token>(m_tokens.data(), end), word.filled);
-        return m_lineStart + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
+        return word.end + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
     }
 
     // Adds the names a statement assigns, in text order.
@@ -298,8 +285,8 @@ private:
     }
 
     std::string_view m_program;
-    std::size_t m_lineStart = 0;
-    std::size_t m_lineEnd = std::string_view::npos; // npos until line() finds it
+    std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
+    std::size_t m_lineEnd = 0;
     std::vector<NameSpan> m_spans;
     std::vector<Token> m_tokens;
     std::vector<const Token *> m_assigned;

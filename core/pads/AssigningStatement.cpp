@@ -1,116 +1,93 @@
 #include "core/pads/AssigningStatement.h"
 
-#include "core/pads/CodeSearch.h"
-
 #include <algorithm>
+#include <array>
 
 namespace qarmel {
 namespace {
 
+// The codes that shape a statement; all others are passed unread.
+constexpr std::array<bool, kCodeCount> kStructural = [] {
+    std::array<bool, kCodeCount> structural{};
+    for (const char c : std::string_view("\"()[]{},:\n"))
+        structural[static_cast<Code>(c)] = true;
+    structural[kCommentMark] = true;
+    structural[kStoreArrow] = true;
+    return structural;
+}();
+
+constexpr bool isSpace(char c)
+{
+    return c == ' ' || c == '\r';
+}
+
 class StatementReader {
 public:
     StatementReader(std::string_view text, std::size_t from, Filled filled, std::vector<NameSpan> &names)
-        : m_text(text), m_p(from), m_filled(filled), m_names(names)
+        : m_text(text), m_p(from), m_argumentStart(from), m_filled(filled), m_names(names)
     {
     }
 
     std::optional<std::size_t> run()
     {
-        while (m_p < m_text.size()) {
-            const char c = m_text[m_p];
-            switch (codeClass(c)) {
-            case CodeClass::Space:
+        if (m_filled == Filled::First && !nameAt(m_p))
+            return std::nullopt;
+        for (;;) {
+            while (m_p < m_text.size() && !kStructural[static_cast<Code>(m_text[m_p])])
                 ++m_p;
-                break;
-            case CodeClass::LineBreak:
-                if (c == '\n')
-                    return finished();
-                ++m_p;
-                break;
-            case CodeClass::Colon:
+            if (m_p == m_text.size())
                 return finished();
-            case CodeClass::Comment:
-                // The comment is one more word of the argument and runs to the line's end.
-                otherWord();
+            switch (static_cast<Code>(m_text[m_p])) {
+            case ':':
+            case '\n':
+                return finished();
+            case kCommentMark:
+                // The comment is one more word of the last argument and runs to the line's end.
                 m_p = std::min(m_text.find('\n', m_p), m_text.size());
                 return finished();
-            case CodeClass::Quote:
-                otherWord();
-                m_p = findFirstOf<'"', '\n'>(m_text, m_p + 1);
-                m_p += m_p < m_text.size() && m_text[m_p] == '"';
+            case '"':
+                afterString();
                 break;
-            case CodeClass::Letter:
-                if (!name())
+            case kStoreArrow:
+                if (!nameAt(++m_p))
                     return std::nullopt;
                 break;
-            case CodeClass::Store:
-                otherWord();
-                if (!storedName(++m_p))
-                    return std::nullopt;
-                break;
-            case CodeClass::Bracket:
-                otherWord();
-                m_depth += isOpeningBracket(c) ? 1 : -1;
-                ++m_p;
-                break;
-            case CodeClass::Comma:
+            case ',':
                 if (m_depth == 0)
-                    nextArgument();
-                else
-                    otherWord();
+                    argumentEnded(false);
                 ++m_p;
                 break;
             default:
-                // A number, sign or built-in sign word: none spans a code the statement's
-                // structure rests on, so it is read as one code at a time.
-                otherWord();
+                m_depth += isOpeningBracket(m_text[m_p]) ? 1 : -1;
                 ++m_p;
                 break;
             }
         }
-        return finished();
     }
 
 private:
-    // What the current argument holds so far.
-    enum class Shape { Empty, Name, More };
-
-    void otherWord() { m_shape = Shape::More; }
-
-    // A name run: the first word of its argument is remembered, since it may be what the
-    // instruction fills in.
-    bool name()
+    // Past the closing quote, or at the line break of a string left open.
+    void afterString()
     {
-        const std::size_t start = m_p;
-        m_p = nameRun(m_text, start).end;
-        if (m_shape != Shape::Empty) {
-            m_shape = Shape::More;
-            return true;
-        }
-        if (m_filled == Filled::First && m_argument == 0) {
-            if (mayJoinName(m_text, m_p))
-                return false;
-            m_names.push_back({start, m_p});
-            m_shape = Shape::More;
-            return true;
-        }
-        // A sign or folder mark joined to the name follows as one more word of the argument.
-        m_shape = Shape::Name;
-        m_single = {start, m_p};
-        return true;
+        ++m_p;
+        while (m_p < m_text.size() && m_text[m_p] != '"' && m_text[m_p] != '\n')
+            ++m_p;
+        m_p += m_p < m_text.size() && m_text[m_p] == '"';
     }
 
-    // The word after a store arrow: noted here, read as a word of the argument by the main loop.
-    bool storedName(std::size_t p)
+    // A name from `p` on, spaces skipped, to note: the word after a store arrow, or the first word
+    // of For's and Define's first argument, which they fill in whatever follows it. Gives false when
+    // only the lexer can tell what the word is.
+    bool nameAt(std::size_t p)
     {
-        while (p < m_text.size() && (m_text[p] == ' ' || m_text[p] == '\r'))
+        while (p < m_text.size() && isSpace(m_text[p]))
             ++p;
         if (p == m_text.size() || codeClass(m_text[p]) != CodeClass::Letter)
             return true;
-        const std::size_t end = nameRun(m_text, p).end;
-        if (mayJoinName(m_text, end))
+        const NameRun run = nameRun(m_text, p);
+        if (mayJoinName(m_text, run.end))
             return false;
-        m_names.push_back({p, end});
+        m_names.push_back({p, run.end, run.key});
         return true;
     }
 
@@ -129,17 +106,24 @@ private:
         return false;
     }
 
+    // An argument the instruction fills in assigns when, spaces aside, its codes are one name's.
     void argumentEnded(bool last)
     {
-        if (m_shape == Shape::Name && fills(last))
-            m_names.push_back(m_single);
-    }
-
-    void nextArgument()
-    {
-        argumentEnded(false);
+        if (fills(last)) {
+            std::size_t start = m_argumentStart;
+            std::size_t end = m_p;
+            while (start < end && isSpace(m_text[start]))
+                ++start;
+            while (end > start && isSpace(m_text[end - 1]))
+                --end;
+            if (start < end && codeClass(m_text[start]) == CodeClass::Letter) {
+                const NameRun run = nameRun(m_text, start);
+                if (run.end == end)
+                    m_names.push_back({start, end, run.key});
+            }
+        }
         ++m_argument;
-        m_shape = Shape::Empty;
+        m_argumentStart = m_p + 1;
     }
 
     std::size_t finished()
@@ -150,12 +134,11 @@ private:
 
     std::string_view m_text;
     std::size_t m_p;
+    std::size_t m_argumentStart;
     Filled m_filled;
     std::vector<NameSpan> &m_names;
     int m_depth = 0;
     std::size_t m_argument = 0;
-    Shape m_shape = Shape::Empty;
-    NameSpan m_single{};
 };
 
 } // namespace

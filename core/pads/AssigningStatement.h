@@ -11,8 +11,8 @@
 
 // Reads the statement of an assigning instruction (For, Prompt, Input, …) straight from the codes,
 // without the lexer: the statement's structure (strings, comments, brackets, commas, store arrows,
-// its end) never depends on how its words are split, so only a name the lexer might join to a sign
-// or a folder needs it.
+// its end) never depends on how its words are split, an argument is one plain name exactly when
+// its codes are a name's, and only a name the lexer might join to a sign or a folder needs it.
 namespace qarmel {
 
 // Where the variable of an assigning instruction stands among its arguments.
@@ -44,11 +44,12 @@ inline bool mayJoinName(std::string_view text, std::size_t runEnd)
     return runEnd < text.size() && (joinsBuiltInName(text[runEnd]) || text[runEnd] == '\\');
 }
 
-// A name the statement assigns, as the lexer would read it as one word: a built-in among them is
-// the caller's to drop.
+// A name the statement assigns, as the lexer would read it as one word, with its key (see
+// nameRun): a built-in among them is the caller's to drop.
 struct NameSpan {
     std::size_t start;
     std::size_t end;
+    std::uint64_t key;
 };
 
 // Reads the statement from `from` (just after the instruction's word) to its ':' or line break,
