@@ -64,9 +64,17 @@ constexpr std::array<std::uint32_t, kCodeCount> kAssigningSeconds = [] {
     return seconds;
 }();
 
+// A guess at how many names a program assigns, to size the set of names seen: one new name in
+// 32 codes is many, and past 4096 names growing the set costs little.
+constexpr std::size_t kCodesPerName = 32;
+constexpr std::size_t kMostExpectedNames = 4096;
+
 class AssignmentScan {
 public:
-    explicit AssignmentScan(std::string_view program) : m_program(program) {}
+    explicit AssignmentScan(std::string_view program)
+        : m_program(program), m_seenShort(std::min(program.size() / kCodesPerName, kMostExpectedNames))
+    {
+    }
 
     std::vector<std::string> run()
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,17 @@ namespace qarmel {
 
 class NameKeySet {
 public:
+    NameKeySet() = default;
+
+    // Room for about `expected` keys from the start, so that filling the set rehashes nothing.
+    explicit NameKeySet(std::size_t expected)
+    {
+        while (m_slots.size() < 2 * expected) {
+            m_slots.resize(m_slots.size() * 2);
+            --m_shift;
+        }
+    }
+
     // Adds the key; tells whether it was new.
     bool insert(std::uint64_t key)
     {
