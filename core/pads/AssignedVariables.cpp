@@ -11,9 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
-#include <span>
 #include <unordered_set>
 
 namespace qarmel {
@@ -42,7 +40,7 @@ const std::vector<std::optional<Filled>> &assigningByCommand()
 }
 
 // The word keys of the assigning instructions: a statement whose first word has another key is
-// not lexed at all.
+// not read further.
 constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssigningKeys = [] {
     std::array<std::uint64_t, std::size(kAssigningInstructions)> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -145,10 +143,18 @@ private:
         }
     }
 
-    void addName(NameSpan span) { addName(m_program.substr(span.start, span.end - span.start), span.key); }
+    // A name the lexer might join to a sign or a folder is lexed.
+    void addName(NameSpan span)
+    {
+        if (span.joined) {
+            const std::string_view line = restOfLine(span.start);
+            add(line, firstToken(line, 0));
+        } else {
+            addName(m_program.substr(span.start, span.end - span.start), span.key);
+        }
+    }
 
-    // The name after the store arrow at `p`. A name the lexer might join to a sign or a folder is
-    // lexed.
+    // The name after the store arrow at `p`, if a name follows it.
     void storedName(std::size_t p)
     {
         std::size_t start = p + 1;
@@ -157,12 +163,7 @@ private:
         if (start == m_program.size() || codeClass(m_program[start]) != CodeClass::Letter)
             return;
         const NameRun run = nameRun(m_program, start);
-        if (mayJoinName(m_program, run.end)) {
-            const std::string_view line = restOfLine(start);
-            add(line, firstToken(line, 0));
-        } else {
-            addName(m_program.substr(start, run.end - start), run.key);
-        }
+        addName(NameSpan{start, run.end, run.key, mayJoinName(m_program, run.end)});
     }
 
     // The rest of the line from `p`, without its line break, for the lexer. The line's end is
@@ -225,80 +226,16 @@ private:
         if (!word)
             return start;
         m_spans.clear();
-        if (const std::optional<std::size_t> end =
-                readAssigningStatement(m_program, word->end, word->filled, m_spans)) {
-            for (const NameSpan span : m_spans)
-                addName(span);
-            return *end;
-        }
-        return lexedStatement(*word);
-    }
-
-    // An assigning statement whose names only the lexer can read.
-    std::size_t lexedStatement(Word word)
-    {
-        const std::string_view text = restOfLine(word.end);
-        m_tokens.clear();
-        appendLineTokens(text, 0, m_tokens);
-        std::size_t end = 0;
-        while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
-            ++end;
-        assignments(text, std::span<const Token>(m_tokens.data(), end), word.filled);
-        return word.end + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
-    }
-
-    // Adds the names a statement assigns, in text order.
-    void assignments(std::string_view line, std::span<const Token> tokens, Filled filled)
-    {
-        std::vector<const Token *> &assigned = m_assigned;
-        std::vector<std::span<const Token>> &arguments = m_arguments;
-        assigned.clear();
-        arguments.clear();
-        int depth = 0;
-        std::size_t first = 0;
-        for (std::size_t i = 0; i <= tokens.size(); ++i) {
-            if (i < tokens.size() && tokens[i].kind == TokenKind::StoreArrow && i + 1 < tokens.size())
-                assigned.push_back(&tokens[i + 1]);
-            if (i < tokens.size() && tokens[i].kind == TokenKind::Bracket)
-                depth += std::strchr("([{", line[static_cast<std::size_t>(tokens[i].position)]) ? 1 : -1;
-            if (i == tokens.size() || (tokens[i].kind == TokenKind::Comma && depth == 0)) {
-                arguments.push_back(tokens.subspan(first, i - first));
-                first = i + 1;
-            }
-        }
-        const auto name = [&](std::size_t index) {
-            if (index < arguments.size() && !arguments[index].empty()
-                && (arguments[index].size() == 1 || filled == Filled::First))
-                assigned.push_back(&arguments[index].front());
-        };
-        switch (filled) {
-        case Filled::First:
-            name(0);
-            break;
-        case Filled::Every:
-            for (std::size_t i = 0; i < arguments.size(); ++i)
-                name(i);
-            break;
-        case Filled::Last:
-            name(arguments.size() - 1);
-            break;
-        case Filled::Second:
-            name(1);
-            break;
-        }
-        std::sort(assigned.begin(), assigned.end(),
-                  [](const Token *a, const Token *b) { return a->position < b->position; });
-        for (const Token *token : assigned)
-            add(line, *token);
+        const std::size_t end = readAssigningStatement(m_program, word->end, word->filled, m_spans);
+        for (const NameSpan span : m_spans)
+            addName(span);
+        return end;
     }
 
     std::string_view m_program;
     std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
     std::size_t m_lineEnd = 0;
     std::vector<NameSpan> m_spans;
-    std::vector<Token> m_tokens;
-    std::vector<const Token *> m_assigned;
-    std::vector<std::span<const Token>> m_arguments;
     NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
     std::unordered_set<std::string> m_longParameters;

@@ -28,10 +28,10 @@ public:
     {
     }
 
-    std::optional<std::size_t> run()
+    std::size_t run()
     {
-        if (m_filled == Filled::First && !nameAt(m_p))
-            return std::nullopt;
+        if (m_filled == Filled::First)
+            nameAt(m_p);
         for (;;) {
             while (m_p < m_text.size() && !kStructural[static_cast<Code>(m_text[m_p])])
                 ++m_p;
@@ -49,8 +49,7 @@ public:
                 afterString();
                 break;
             case kStoreArrow:
-                if (!nameAt(++m_p))
-                    return std::nullopt;
+                nameAt(++m_p);
                 break;
             case ',':
                 if (m_depth == 0)
@@ -76,19 +75,15 @@ private:
     }
 
     // A name from `p` on, spaces skipped, to note: the word after a store arrow, or the first word
-    // of For's and Define's first argument, which they fill in whatever follows it. Gives false when
-    // only the lexer can tell what the word is.
-    bool nameAt(std::size_t p)
+    // of For's and Define's first argument, which they fill in whatever follows it.
+    void nameAt(std::size_t p)
     {
         while (p < m_text.size() && isSpace(m_text[p]))
             ++p;
-        if (p == m_text.size() || codeClass(m_text[p]) != CodeClass::Letter)
-            return true;
-        const NameRun run = nameRun(m_text, p);
-        if (mayJoinName(m_text, run.end))
-            return false;
-        m_names.push_back({p, run.end, run.key});
-        return true;
+        if (p < m_text.size() && codeClass(m_text[p]) == CodeClass::Letter) {
+            const NameRun run = nameRun(m_text, p);
+            m_names.push_back({p, run.end, run.key, mayJoinName(m_text, run.end)});
+        }
     }
 
     bool fills(bool last) const
@@ -119,7 +114,7 @@ private:
             if (start < end && codeClass(m_text[start]) == CodeClass::Letter) {
                 const NameRun run = nameRun(m_text, start);
                 if (run.end == end)
-                    m_names.push_back({start, end, run.key});
+                    m_names.push_back({start, end, run.key, false});
             }
         }
         ++m_argument;
@@ -143,8 +138,7 @@ private:
 
 } // namespace
 
-std::optional<std::size_t> readAssigningStatement(std::string_view text, std::size_t from, Filled filled,
-                                                  std::vector<NameSpan> &names)
+std::size_t readAssigningStatement(std::string_view text, std::size_t from, Filled filled, std::vector<NameSpan> &names)
 {
     return StatementReader(text, from, filled, names).run();
 }

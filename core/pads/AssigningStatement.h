@@ -5,14 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 // Reads the statement of an assigning instruction (For, Prompt, Input, …) straight from the codes,
 // without the lexer: the statement's structure (strings, comments, brackets, commas, store arrows,
-// its end) never depends on how its words are split, an argument is one plain name exactly when
-// its codes are a name's, and only a name the lexer might join to a sign or a folder needs it.
+// its end) never depends on how its words are split, and an argument is one plain name exactly
+// when its codes are a name's. Only a name the lexer might join to a sign or a folder needs it.
 namespace qarmel {
 
 // Where the variable of an assigning instruction stands among its arguments.
@@ -44,19 +43,19 @@ inline bool mayJoinName(std::string_view text, std::size_t runEnd)
     return runEnd < text.size() && (joinsBuiltInName(text[runEnd]) || text[runEnd] == '\\');
 }
 
-// A name the statement assigns, as the lexer would read it as one word, with its key (see
-// nameRun): a built-in among them is the caller's to drop.
+// A name the statement assigns: a run of name codes with its key (see nameRun). A built-in among
+// them is the caller's to drop, and one joined to a sign or a folder mark the lexer's to read.
 struct NameSpan {
     std::size_t start;
     std::size_t end;
     std::uint64_t key;
+    bool joined;
 };
 
 // Reads the statement from `from` (just after the instruction's word) to its ':' or line break,
 // appending to `names`, in text order, the names it assigns: the one its instruction fills in and
-// those after store arrows. Gives where the statement ends, or nothing when one of those names is
-// joined to a sign or a folder and only the lexer can tell what it is.
-std::optional<std::size_t> readAssigningStatement(std::string_view text, std::size_t from, Filled filled,
-                                                  std::vector<NameSpan> &names);
+// those after store arrows. Gives where the statement ends.
+std::size_t readAssigningStatement(std::string_view text, std::size_t from, Filled filled,
+                                   std::vector<NameSpan> &names);
 
 } // namespace qarmel

@@ -54,8 +54,12 @@ void ProgramStops::resumeAt(std::size_t p)
 void ProgramStops::load(std::size_t from)
 {
     m_block = from;
-    auto [quotes, comments, arrows, colons, breaks] =
-        codeMasks<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, from);
+    const auto masks = codeMasks<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, from);
+    std::uint64_t quotes = masks[0];
+    std::uint64_t comments = masks[1];
+    std::uint64_t arrows = masks[2];
+    std::uint64_t colons = masks[3];
+    const std::uint64_t breaks = masks[4];
     std::uint64_t commented = 0;
     const auto comment = [&](std::uint64_t range) {
         quotes &= ~range;
