@@ -4,21 +4,18 @@
 #include "core/language/CommandTable.h"
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
+#include "core/pads/AssigningStatement.h"
 #include "core/pads/NameKeySet.h"
+#include "core/pads/ProgramStops.h"
 #include "core/text/FoldedCase.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
-#include <span>
 #include <unordered_set>
 
 namespace qarmel {
 namespace {
-
-// Where the variable of an assigning instruction stands among its arguments.
-enum class Filled { First, Every, Last, Second };
 
 struct AssigningInstruction {
     std::string_view name;
@@ -42,16 +39,8 @@ const std::vector<std::optional<Filled>> &assigningByCommand()
     return table;
 }
 
-// The codes the scan stops at; everything else between them is skipped unread.
-constexpr std::array<bool, kCodeCount> kStops = [] {
-    std::array<bool, kCodeCount> stops{};
-    for (const Code code : {Code{'"'}, kCommentMark, kStoreArrow, Code{':'}, Code{'\n'}})
-        stops[code] = true;
-    return stops;
-}();
-
 // The word keys of the assigning instructions: a statement whose first word has another key is
-// not lexed at all.
+// not read further.
 constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssigningKeys = [] {
     std::array<std::uint64_t, std::size(kAssigningInstructions)> keys{};
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -59,32 +48,68 @@ constexpr std::array<std::uint64_t, std::size(kAssigningInstructions)> kAssignin
     return keys;
 }();
 
+// By a statement's first code: the second codes, as bits from 'a', that an assigning instruction's
+// word goes on with (For, Prompt and PopUp give 'f' {o} and 'p' {r, o}). Most statements are
+// passed after two look-ups.
+constexpr std::array<std::uint32_t, kCodeCount> kAssigningSeconds = [] {
+    std::array<std::uint32_t, kCodeCount> seconds{};
+    for (std::size_t code = 0; code < kCodeCount; ++code) {
+        for (const std::uint64_t key : kAssigningKeys) {
+            if (foldedNameCode(static_cast<char>(code)) == (key & 0xFF))
+                seconds[code] |= std::uint32_t{1} << (((key >> 8) & 0xFF) - 'a');
+        }
+    }
+    return seconds;
+}();
+
+// A guess at how many names a program assigns, to size the set of names seen: one new name in
+// 32 codes is many, and past 4096 names growing the set costs little.
+constexpr std::size_t kCodesPerName = 32;
+constexpr std::size_t kMostExpectedNames = 4096;
+
 class AssignmentScan {
 public:
-    explicit AssignmentScan(std::string_view program) : m_program(program) {}
+    explicit AssignmentScan(std::string_view program)
+        : m_program(program), m_seenShort(std::min(program.size() / kCodesPerName, kMostExpectedNames))
+    {
+    }
 
     std::vector<std::string> run()
     {
         if (m_program.empty())
             return {};
-        readParameters(line());
-        for (std::size_t p = statement(0); p < m_program.size();)
-            p = afterStop(nextStop(p));
-        return std::move(m_names);
+        if (opensWithBracket())
+            readParameters(restOfLine(0));
+        ProgramStops stops(m_program);
+        stops.resumeAt(statement(0));
+        for (std::size_t p = stops.next(); p < m_program.size(); p = stops.next()) {
+            if (static_cast<Code>(m_program[p]) == kStoreArrow)
+                storedName(p);
+            else
+                stops.resumeAt(statement(p + 1));
+        }
+        return std::vector<std::string>(m_names.begin(), m_names.end());
     }
 
 private:
+    // Whether the first line opens with a bracket, as a program's parameter list does: only then
+    // is that line lexed, however long it is.
+    bool opensWithBracket() const
+    {
+        const std::size_t first = m_program.find_first_not_of(" \r");
+        return first != std::string_view::npos && m_program[first] == '(';
+    }
+
+    // The names on the first line count as seen from the start, so that no assignment adds them.
     void readParameters(std::string_view line)
     {
         const std::vector<Token> tokens = lexLine(line);
-        if (tokens.empty() || line[static_cast<std::size_t>(tokens.front().position)] != '(')
-            return;
         for (const Token &token : tokens) {
             if (token.kind != TokenKind::UserName)
                 continue;
             const std::string_view name = text(line, token);
             if (const std::optional<std::uint64_t> key = wordKey(name))
-                m_shortParameters.insert(*key);
+                m_seenShort.insert(*key);
             else
                 m_longParameters.insert(foldedCase(name));
         }
@@ -100,199 +125,121 @@ private:
         if (token.kind != TokenKind::UserName)
             return;
         const std::string_view name = text(line, token);
-        if (name.find('\\') != std::string_view::npos)
-            return;
-        // Names of up to 8 codes fold into a number; longer ones (not valid) keep their folded text.
-        if (const std::optional<std::uint64_t> key = wordKey(name)) {
-            addShort(name, *key);
+        if (name.find('\\') == std::string_view::npos)
+            addName(name, wordKey(name).value_or(0));
+    }
+
+    // Adds a name read as one word unless it is a built-in. Names of up to 8 codes fold into their
+    // key (0 for longer ones, not valid, which keep their folded text). A built-in's key joins the
+    // seen ones too: no user name can have it, and the next store to it costs one probe.
+    void addName(std::string_view name, std::uint64_t key)
+    {
+        if (key != 0) {
+            if (m_seenShort.insert(key) && commandIndexOfKey(key) < 0)
+                m_names.emplace_back(name);
         } else if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }
     }
 
-    void addShort(std::string_view name, std::uint64_t key)
+    // A name the lexer might join to a sign or a folder is lexed.
+    void addName(NameSpan span)
     {
-        if (m_seenShort.insert(key) && !m_shortParameters.contains(key))
-            m_names.emplace_back(name);
+        if (span.joined) {
+            const std::string_view line = restOfLine(span.start);
+            add(line, firstToken(line, 0));
+        } else {
+            addName(m_program.substr(span.start, span.end - span.start), span.key);
+        }
     }
 
-    // The name after the store arrow at `p`. A plain name of up to 8 codes that is no built-in, the
-    // common case, is taken here without the lexer; anything else is lexed.
+    // The name after the store arrow at `p`, if a name follows it.
     void storedName(std::size_t p)
     {
         std::size_t start = p + 1;
         while (start < m_program.size() && (m_program[start] == ' ' || m_program[start] == '\r'))
             ++start;
-        std::size_t end = start;
-        while (end < m_program.size() && isNameCode(m_program[end]))
-            ++end;
-        const bool plain =
-            end > start && codeClass(m_program[start]) == CodeClass::Letter && end - start <= kLongestWord
-            && (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'));
-        const std::string_view name = m_program.substr(start, end - start);
-        if (const std::uint64_t key = plain ? *wordKey(name) : 0; key != 0 && commandIndexOfKey(key) < 0)
-            addShort(name, key);
-        else
-            add(line(), firstToken(line(), inLine(p + 1)));
+        if (start == m_program.size() || codeClass(m_program[start]) != CodeClass::Letter)
+            return;
+        const NameRun run = nameRun(m_program, start);
+        addName(NameSpan{start, run.end, run.key, mayJoinName(m_program, run.end)});
     }
 
-    // The current line without its line break, found once per line and only when a statement on
-    // it is lexed.
-    std::string_view line()
+    // The rest of the line from `p`, without its line break, for the lexer. The line's end is
+    // found once per line, so that lexing many words of one endless line stays linear.
+    std::string_view restOfLine(std::size_t p)
     {
-        if (m_lineEnd == std::string_view::npos)
-            m_lineEnd = lineFrom(m_program, m_lineStart).end;
-        return m_program.substr(m_lineStart, m_lineEnd - m_lineStart);
-    }
-
-    std::size_t inLine(std::size_t p) const { return p - m_lineStart; }
-
-    std::size_t nextStop(std::size_t p) const
-    {
-        while (p < m_program.size() && !kStops[static_cast<Code>(m_program[p])])
-            ++p;
-        return p;
-    }
-
-    // Reads what the stop at `p` starts and gives where the scan goes on.
-    std::size_t afterStop(std::size_t p)
-    {
-        if (p == m_program.size())
-            return p;
-        switch (static_cast<Code>(m_program[p])) {
-        case '"':
-            return afterString(p + 1);
-        case kCommentMark:
-            return std::min(m_program.find('\n', p), m_program.size());
-        case kStoreArrow:
-            storedName(p);
-            return p + 1;
-        case ':':
-            return statement(p + 1);
-        default:
-            m_lineStart = p + 1;
-            m_lineEnd = std::string_view::npos;
-            return statement(p + 1);
+        if (p < m_lineFrom || p > m_lineEnd) {
+            m_lineFrom = p;
+            m_lineEnd = lineFrom(m_program, p).end;
         }
+        return m_program.substr(p, m_lineEnd - p);
     }
 
-    // Past the closing quote, or at the line break of a string left open.
-    std::size_t afterString(std::size_t p) const
-    {
-        while (p < m_program.size() && m_program[p] != '"' && m_program[p] != '\n')
-            ++p;
-        return p < m_program.size() && m_program[p] == '"' ? p + 1 : p;
-    }
-
-    // The assigning instruction the statement from `start` opens with its word at `p`: its command
-    // index and where it ends. Only a word folding to an assigning name can be one; the lexer
-    // decides only when a sign or a folder mark follows the word.
+    // An assigning instruction opening a statement: how it assigns and where its word ends.
     struct Word {
-        int command;
+        Filled filled;
         std::size_t end;
     };
+
+    // The assigning instruction the statement from `start` opens with its word at `p`. Only a word
+    // folding to an assigning name can be one; the lexer decides only when a sign or a folder mark
+    // follows the word.
     std::optional<Word> assigningWord(std::size_t start, std::size_t p)
     {
-        std::uint64_t key = 0;
-        std::size_t end = p;
-        for (unsigned shift = 0; end < m_program.size(); ++end, shift += 8) {
-            const Code folded = foldedNameCode(m_program[end]);
-            if (folded == 0)
-                break;
-            if (shift == 8 * kLongestWord)
-                return std::nullopt;
-            key |= std::uint64_t{folded} << shift;
-        }
-        if (std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key) == kAssigningKeys.end())
+        const NameRun run = nameRun(m_program, p);
+        const auto known = std::find(kAssigningKeys.begin(), kAssigningKeys.end(), run.key);
+        if (run.key == 0 || known == kAssigningKeys.end())
             return std::nullopt;
-        if (end == m_program.size() || (!joinsBuiltInName(m_program[end]) && m_program[end] != '\\'))
-            return Word{commandIndexOfKey(key), end};
-        const Token first = firstToken(line(), inLine(start));
+        if (!mayJoinName(m_program, run.end))
+            return Word{kAssigningInstructions[known - kAssigningKeys.begin()].filled, run.end};
+        const Token first = firstToken(restOfLine(start), 0);
         if (first.kind != TokenKind::Instruction || first.command < 0)
             return std::nullopt;
-        return Word{first.command, m_lineStart + static_cast<std::size_t>(first.end())};
+        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(first.command)];
+        if (!filled)
+            return std::nullopt;
+        return Word{*filled, start + static_cast<std::size_t>(first.end())};
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
-    // where the scan goes on.
+    // where the scan goes on, past the statement read or at its start.
     std::size_t statement(std::size_t start)
     {
         std::size_t p = start;
         while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
             ++p;
+        if (p + 1 >= m_program.size())
+            return start;
+        const std::uint32_t seconds = kAssigningSeconds[static_cast<Code>(m_program[p])];
+        const unsigned second = foldedNameCode(m_program[p + 1]) - unsigned{'a'};
+        if (second >= 26 || (seconds >> second & 1) == 0)
+            return start;
+        return assigningStatement(start, p);
+    }
+
+    // A statement that opens with the first two codes of an assigning instruction's word.
+    std::size_t assigningStatement(std::size_t start, std::size_t p)
+    {
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
             return start;
-        const std::optional<Filled> filled = assigningByCommand()[static_cast<std::size_t>(word->command)];
-        if (!filled)
-            return start;
-        const std::string_view text = line();
-        m_tokens.clear();
-        appendLineTokens(text.substr(inLine(word->end)), static_cast<int>(inLine(word->end)), m_tokens);
-        std::size_t end = 0;
-        while (end < m_tokens.size() && m_tokens[end].kind != TokenKind::Colon)
-            ++end;
-        assignments(text, std::span<const Token>(m_tokens.data(), end), *filled);
-        return m_lineStart + (end < m_tokens.size() ? static_cast<std::size_t>(m_tokens[end].position) : text.size());
-    }
-
-    // Adds the names a statement assigns, in text order.
-    void assignments(std::string_view line, std::span<const Token> tokens, Filled filled)
-    {
-        std::vector<const Token *> &assigned = m_assigned;
-        std::vector<std::span<const Token>> &arguments = m_arguments;
-        assigned.clear();
-        arguments.clear();
-        int depth = 0;
-        std::size_t first = 0;
-        for (std::size_t i = 0; i <= tokens.size(); ++i) {
-            if (i < tokens.size() && tokens[i].kind == TokenKind::StoreArrow && i + 1 < tokens.size())
-                assigned.push_back(&tokens[i + 1]);
-            if (i < tokens.size() && tokens[i].kind == TokenKind::Bracket)
-                depth += std::strchr("([{", line[static_cast<std::size_t>(tokens[i].position)]) ? 1 : -1;
-            if (i == tokens.size() || (tokens[i].kind == TokenKind::Comma && depth == 0)) {
-                arguments.push_back(tokens.subspan(first, i - first));
-                first = i + 1;
-            }
-        }
-        const auto name = [&](std::size_t index) {
-            if (index < arguments.size() && !arguments[index].empty()
-                && (arguments[index].size() == 1 || filled == Filled::First))
-                assigned.push_back(&arguments[index].front());
-        };
-        switch (filled) {
-        case Filled::First:
-            name(0);
-            break;
-        case Filled::Every:
-            for (std::size_t i = 0; i < arguments.size(); ++i)
-                name(i);
-            break;
-        case Filled::Last:
-            name(arguments.size() - 1);
-            break;
-        case Filled::Second:
-            name(1);
-            break;
-        }
-        std::sort(assigned.begin(), assigned.end(),
-                  [](const Token *a, const Token *b) { return a->position < b->position; });
-        for (const Token *token : assigned)
-            add(line, *token);
+        m_spans.clear();
+        const std::size_t end = readAssigningStatement(m_program, word->end, word->filled, m_spans);
+        for (const NameSpan span : m_spans)
+            addName(span);
+        return end;
     }
 
     std::string_view m_program;
-    std::size_t m_lineStart = 0;
-    std::size_t m_lineEnd = std::string_view::npos; // npos until line() finds it
-    std::vector<Token> m_tokens;
-    std::vector<const Token *> m_assigned;
-    std::vector<std::span<const Token>> m_arguments;
-    NameKeySet m_seenShort;
+    std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
+    std::size_t m_lineEnd = 0;
+    std::vector<NameSpan> m_spans;
+    NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
-    NameKeySet m_shortParameters;
     std::unordered_set<std::string> m_longParameters;
-    std::vector<std::string> m_names;
+    std::vector<std::string_view> m_names; // into the program, made strings once at the end
 };
 
 } // namespace

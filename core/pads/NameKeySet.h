@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,17 @@ namespace qarmel {
 
 class NameKeySet {
 public:
+    NameKeySet() = default;
+
+    // Room for about `expected` keys from the start, so that filling the set rehashes nothing.
+    explicit NameKeySet(std::size_t expected)
+    {
+        while (m_slots.size() < 2 * expected) {
+            m_slots.resize(m_slots.size() * 2);
+            --m_shift;
+        }
+    }
+
     // Adds the key; tells whether it was new.
     bool insert(std::uint64_t key)
     {
@@ -29,7 +41,8 @@ private:
     std::size_t find(std::uint64_t key) const
     {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        // The product's top bits spread keys that differ only in their last codes (v1, v2, …).
+        std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
         while (m_slots[slot] != 0 && m_slots[slot] != key)
             slot = (slot + 1) & mask;
         return slot;
@@ -40,6 +53,7 @@ private:
     {
         std::vector<std::uint64_t> old(m_slots.size() * 2);
         old.swap(m_slots);
+        --m_shift;
         for (const std::uint64_t key : old) {
             if (key != 0)
                 m_slots[find(key)] = key;
@@ -48,6 +62,7 @@ private:
 
     std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(16);
     std::size_t m_count = 0;
+    int m_shift = 64 - 4; // 64 less the bits of a slot index
 };
 
 } // namespace qarmel

@@ -92,6 +92,54 @@ TEST(AssignedVariables, ReadsTheInstructionsThatAssign)
         EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
 }
 
+// The scan reads strings, comments and stops 64 codes at a time and statements without the lexer:
+// what it skips must never hide an assignment, nor show one a string or comment holds.
+TEST(AssignedVariables, ReadsPastStringsAndCommentsOfAnyLength)
+{
+    const std::string longText(100, 'p');
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"a colon in a string starts no statement", "Disp \":For i,1,2\":For j,1,2\r\n", {"j"}},
+        {"a comment mark in a string hides nothing", "Disp \"" + rem + "\"" + sto + "a\r\n", {"a"}},
+        {"a store after a string past 64 codes", "Disp \"" + longText + "\"" + sto + "v\r\n", {"v"}},
+        {"a comment past 64 codes ends with its line", rem + longText + sto + "no\r\n1" + sto + "yes", {"yes"}},
+        {"a string left open past 64 codes ends with its line",
+         "Disp \"" + longText + sto + "no\r\n1" + sto + "yes",
+         {"yes"}},
+        {"an input across a 64-code border", std::string(60, ' ') + "Input \"" + longText + "\",v", {"v"}},
+        {"a comment is one more word of the last argument", "Input \"a\",v " + rem + " note\r\n", {}},
+        {"stores inside assigning statements",
+         "Input \"a\"" + sto + "s,v:Prompt a,b" + sto + "c,d\r\n",
+         {"s", "v", "a", "c", "d"}},
+        {"long names", "1" + sto + "abcdefghij:Input \"q\",klmnopqrst\r\n", {"abcdefghij", "klmnopqrst"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
+// A sign or folder mark right after a name may make it part of a built-in's or a folder's name:
+// those names are read by the lexer.
+TEST(AssignedVariables, LexesNamesJoinedToASign)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"a counter squared is still the counter", "For x\xB2,1,2\r\n", {"x"}},
+        {"a power after a stored name", "5" + sto + "x^2\r\n", {"x"}},
+        {"an inverse function is built in", "5" + sto + "cos\xB4\r\n", {}},
+        {"a folder-qualified counter", "For main\\i,1,2\r\n", {}},
+        {"a defined name before a sign", "Define f^(x)=1\r\n", {"f"}},
+        {"an instruction word joined to a sign", "Input\xB2 \"a\",v\r\n", {"v"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
 TEST(DeclarationPosition, StartOfTheLineAfterPrgmOrFunc)
 {
     const struct {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/text/CharacterCodes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Where a few codes stand among 64 codes of program text, one bit per code (sixteen codes to a
+// compare where the processor has vector compares): a scan can then take a block's strings,
+// comments and stops apart with a few word operations instead of a branch per code.
+namespace qarmel {
+
+inline constexpr std::size_t kMaskWidth = 64;
+
+namespace detail {
+
+template <Code... codes>
+std::array<std::uint64_t, sizeof...(codes)> fullBlockMasks(const char *block)
+{
+    std::array<std::uint64_t, sizeof...(codes)> masks{};
+#if defined(__SSE2__)
+    for (std::size_t part = 0; part < kMaskWidth; part += sizeof(__m128i)) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + part));
+        const auto bits = [&](Code code) {
+            const __m128i same = _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(static_cast<char>(code)));
+            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(same))} << part;
+        };
+        std::size_t i = 0;
+        ((masks[i++] |= bits(codes)), ...);
+    }
+#else
+    for (std::size_t at = 0; at < kMaskWidth; ++at) {
+        std::size_t i = 0;
+        ((masks[i++] |= std::uint64_t{static_cast<Code>(block[at]) == codes} << at), ...);
+    }
+#endif
+    return masks;
+}
+
+} // namespace detail
+
+// For each of `codes`, the mask of where it stands in text[from, from + 64): bit i for text[from + i].
+// Past the text's end no bit is set.
+template <Code... codes>
+std::array<std::uint64_t, sizeof...(codes)> codeMasks(std::string_view text, std::size_t from)
+{
+    const std::size_t count = std::min(kMaskWidth, text.size() - from);
+    if (count == kMaskWidth)
+        return detail::fullBlockMasks<codes...>(text.data() + from);
+    std::array<char, kMaskWidth> padded{};
+    std::memcpy(padded.data(), text.data() + from, count);
+    std::array<std::uint64_t, sizeof...(codes)> masks = detail::fullBlockMasks<codes...>(padded.data());
+    for (std::uint64_t &mask : masks)
+        mask &= (std::uint64_t{1} << count) - 1;
+    return masks;
+}
+
+} // namespace qarmel

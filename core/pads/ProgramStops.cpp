@@ -1,0 +1,96 @@
+#include "core/pads/ProgramStops.h"
+
+#include "core/pads/CodeMasks.h"
+
+#include <bit>
+
+namespace qarmel {
+namespace {
+
+// Bit i set when an odd number of bits 0 to i are set: inside a string, counting its opening
+// quote and not its closing one.
+std::uint64_t prefixParity(std::uint64_t bits)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        bits ^= bits << shift;
+    return bits;
+}
+
+std::uint64_t lowestBit(std::uint64_t bits)
+{
+    return bits & (~bits + 1);
+}
+
+} // namespace
+
+ProgramStops::ProgramStops(std::string_view program) : m_program(program)
+{
+    load(0);
+}
+
+std::size_t ProgramStops::next()
+{
+    while (m_pending == 0) {
+        if (m_block + kMaskWidth >= m_program.size())
+            return m_program.size();
+        load(m_block + kMaskWidth);
+    }
+    const std::size_t stop = m_block + static_cast<std::size_t>(std::countr_zero(m_pending));
+    m_pending &= m_pending - 1;
+    return stop;
+}
+
+void ProgramStops::resumeAt(std::size_t p)
+{
+    if (p < m_block + kMaskWidth) {
+        m_pending &= ~std::uint64_t{0} << (p - m_block);
+        return;
+    }
+    m_inString = false;
+    m_inComment = false;
+    load(p);
+}
+
+void ProgramStops::load(std::size_t from)
+{
+    m_block = from;
+    const auto masks = codeMasks<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, from);
+    std::uint64_t quotes = masks[0];
+    std::uint64_t comments = masks[1];
+    std::uint64_t arrows = masks[2];
+    std::uint64_t colons = masks[3];
+    const std::uint64_t breaks = masks[4];
+    std::uint64_t commented = 0;
+    const auto comment = [&](std::uint64_t range) {
+        quotes &= ~range;
+        comments &= ~range;
+        arrows &= ~range;
+        colons &= ~range;
+        commented |= range;
+    };
+    // A comment carried over runs to the first line break.
+    if (m_inComment)
+        comment(breaks != 0 ? lowestBit(breaks) - 1 : ~std::uint64_t{0});
+    const std::uint64_t carried = m_inString ? ~std::uint64_t{0} : 0;
+    std::uint64_t inString = prefixParity(quotes) ^ carried;
+    // The first line break inside a string ends it as a closing quote would; the first comment
+    // mark outside strings hides everything up to its line's end. Either changes only what
+    // follows it, so the parity is taken again.
+    for (std::uint64_t odd; (odd = (breaks & inString) | (comments & ~inString)) != 0;) {
+        const std::uint64_t first = lowestBit(odd);
+        if ((first & breaks) != 0) {
+            quotes |= first;
+        } else {
+            const std::uint64_t breaksAfter = breaks & ~(first | (first - 1));
+            comment(breaksAfter != 0 ? lowestBit(breaksAfter) - first : ~(first - 1));
+        }
+        inString = prefixParity(quotes) ^ carried;
+    }
+    const std::uint64_t lastBit = std::uint64_t{1} << (kMaskWidth - 1);
+    const bool full = m_program.size() - from >= kMaskWidth;
+    m_inString = full && (inString & lastBit) != 0;
+    m_inComment = full && (commented & lastBit) != 0;
+    m_pending = ((arrows | colons) & ~inString) | breaks;
+}
+
+} // namespace qarmel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The places where the assignment scan has something to read: store arrows, and the colons and
+// line breaks that end statements, outside strings and comments. They are found 64 codes at a
+// time: a block's strings come out of the parity of its quotes, and only its comments and the
+// strings a line break ends take a step each.
+namespace qarmel {
+
+class ProgramStops {
+public:
+    explicit ProgramStops(std::string_view program);
+
+    // The next stop in text order; the program's size after the last.
+    std::size_t next();
+
+    // Goes on from `p`, which follows the last stop given and stands outside any string or comment
+    // (a statement's start, or its end when it was read past stops).
+    void resumeAt(std::size_t p);
+
+private:
+    void load(std::size_t from);
+
+    std::string_view m_program;
+    std::size_t m_block = 0; // where the loaded block starts
+    std::uint64_t m_pending = 0; // its stops not given yet, one bit each
+    bool m_inString = false; // at the next block's start
+    bool m_inComment = false;
+};
+
+} // namespace qarmel
