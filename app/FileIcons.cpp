@@ -1,10 +1,11 @@
 #include "app/FileIcons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -22,65 +23,37 @@ const QColor kDisk(52, 96, 160);
 const QColor kLabel(240, 243, 246);
 const QColor kShutter(186, 194, 204);
 
+// One filled outline of a picture, its corners on the 32-unit grid.
+struct Shape {
+    const QColor &fill;
+    std::initializer_list<QPointF> corners;
+};
+
+void draw(QPainter &painter, std::initializer_list<Shape> shapes)
+{
+    for (const Shape &shape : shapes) {
+        painter.setBrush(shape.fill);
+        painter.drawPolygon(QPolygonF(QList<QPointF>(shape.corners)));
+    }
+}
+
 void drawSheet(QPainter &painter)
 {
-    QPainterPath sheet;
-    sheet.moveTo(7, 3);
-    sheet.lineTo(19, 3);
-    sheet.lineTo(26, 10);
-    sheet.lineTo(26, 29);
-    sheet.lineTo(7, 29);
-    sheet.closeSubpath();
-    painter.setBrush(kSheet);
-    painter.drawPath(sheet);
-    QPainterPath fold;
-    fold.moveTo(19, 3);
-    fold.lineTo(19, 10);
-    fold.lineTo(26, 10);
-    fold.closeSubpath();
-    painter.setBrush(kFold);
-    painter.drawPath(fold);
+    draw(painter, {{kSheet, {{7, 3}, {19, 3}, {26, 10}, {26, 29}, {7, 29}}}, {kFold, {{19, 3}, {19, 10}, {26, 10}}}});
 }
 
 void drawFolder(QPainter &painter)
 {
-    QPainterPath back;
-    back.moveTo(3, 7);
-    back.lineTo(12, 7);
-    back.lineTo(14, 10);
-    back.lineTo(27, 10);
-    back.lineTo(27, 26);
-    back.lineTo(3, 26);
-    back.closeSubpath();
-    painter.setBrush(kFolderBack);
-    painter.drawPath(back);
-    QPainterPath front;
-    front.moveTo(3, 26);
-    front.lineTo(8, 14);
-    front.lineTo(30, 14);
-    front.lineTo(27, 26);
-    front.closeSubpath();
-    painter.setBrush(kFolderFront);
-    painter.drawPath(front);
+    draw(painter, {{kFolderBack, {{3, 7}, {12, 7}, {14, 10}, {27, 10}, {27, 26}, {3, 26}}},
+                   {kFolderFront, {{3, 26}, {8, 14}, {30, 14}, {27, 26}}}});
 }
 
 void drawDisk(QPainter &painter)
 {
-    QPainterPath disk;
-    disk.moveTo(4, 4);
-    disk.lineTo(24, 4);
-    disk.lineTo(28, 8);
-    disk.lineTo(28, 28);
-    disk.lineTo(4, 28);
-    disk.closeSubpath();
-    painter.setBrush(kDisk);
-    painter.drawPath(disk);
-    painter.setBrush(kShutter);
-    painter.drawRect(QRectF(9, 4, 13, 8));
-    painter.setBrush(kDisk);
-    painter.drawRect(QRectF(17, 6, 3, 4));
-    painter.setBrush(kLabel);
-    painter.drawRect(QRectF(8, 16, 16, 12));
+    draw(painter, {{kDisk, {{4, 4}, {24, 4}, {28, 8}, {28, 28}, {4, 28}}},
+                   {kShutter, {{9, 4}, {22, 4}, {22, 12}, {9, 12}}},
+                   {kDisk, {{17, 6}, {20, 6}, {20, 10}, {17, 10}}},
+                   {kLabel, {{8, 16}, {24, 16}, {24, 28}, {8, 28}}}});
 }
 
 constexpr std::array kDrawings{&drawSheet, &drawFolder, &drawDisk};
