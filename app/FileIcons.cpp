@@ -1,5 +1,7 @@
 #include "app/FileIcons.h"
 
+#include "app/Theme.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -13,15 +15,6 @@ namespace {
 // screens that scale by two.
 constexpr int kGrid = 32;
 constexpr int kPixels = 64;
-
-const QColor kOutline(70, 78, 88);
-const QColor kSheet(252, 252, 250);
-const QColor kFold(214, 220, 226);
-const QColor kFolderBack(214, 150, 40);
-const QColor kFolderFront(246, 192, 74);
-const QColor kDisk(52, 96, 160);
-const QColor kLabel(240, 243, 246);
-const QColor kShutter(186, 194, 204);
 
 // One filled outline of a picture, its corners on the 32-unit grid.
 struct Shape {
@@ -39,21 +32,22 @@ void draw(QPainter &painter, std::initializer_list<Shape> shapes)
 
 void drawSheet(QPainter &painter)
 {
-    draw(painter, {{kSheet, {{7, 3}, {19, 3}, {26, 10}, {26, 29}, {7, 29}}}, {kFold, {{19, 3}, {19, 10}, {26, 10}}}});
+    draw(painter, {{theme::kSheet, {{7, 3}, {19, 3}, {26, 10}, {26, 29}, {7, 29}}},
+                   {theme::kSheetFold, {{19, 3}, {19, 10}, {26, 10}}}});
 }
 
 void drawFolder(QPainter &painter)
 {
-    draw(painter, {{kFolderBack, {{3, 7}, {12, 7}, {14, 10}, {27, 10}, {27, 26}, {3, 26}}},
-                   {kFolderFront, {{3, 26}, {8, 14}, {30, 14}, {27, 26}}}});
+    draw(painter, {{theme::kFolderBack, {{3, 7}, {12, 7}, {14, 10}, {27, 10}, {27, 26}, {3, 26}}},
+                   {theme::kFolderFront, {{3, 26}, {8, 14}, {30, 14}, {27, 26}}}});
 }
 
 void drawDisk(QPainter &painter)
 {
-    draw(painter, {{kDisk, {{4, 4}, {24, 4}, {28, 8}, {28, 28}, {4, 28}}},
-                   {kShutter, {{9, 4}, {22, 4}, {22, 12}, {9, 12}}},
-                   {kDisk, {{17, 6}, {20, 6}, {20, 10}, {17, 10}}},
-                   {kLabel, {{8, 16}, {24, 16}, {24, 28}, {8, 28}}}});
+    draw(painter, {{theme::kDisk, {{4, 4}, {24, 4}, {28, 8}, {28, 28}, {4, 28}}},
+                   {theme::kDiskShutter, {{9, 4}, {22, 4}, {22, 12}, {9, 12}}},
+                   {theme::kDisk, {{17, 6}, {20, 6}, {20, 10}, {17, 10}}},
+                   {theme::kDiskLabel, {{8, 16}, {24, 16}, {24, 28}, {8, 28}}}});
 }
 
 constexpr std::array kDrawings{&drawSheet, &drawFolder, &drawDisk};
@@ -67,7 +61,7 @@ QIcon fileIcon(FileIcon icon)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(qreal(kPixels) / kGrid, qreal(kPixels) / kGrid);
-    painter.setPen(QPen(kOutline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(theme::kPictureOutline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     kDrawings[static_cast<std::size_t>(icon)](painter);
     painter.end();
     return QIcon(picture);

@@ -61,6 +61,16 @@ inline const QColor kCloseKey(168, 70, 62);
 inline const QColor kLampOn(120, 236, 104);
 inline const QColor kLampOff(38, 48, 40);
 
+// The file strip's pictures: a sheet with a folded corner, a folder, a disk.
+inline const QColor kPictureOutline(70, 78, 88);
+inline const QColor kSheet(252, 252, 250);
+inline const QColor kSheetFold(214, 220, 226);
+inline const QColor kFolderBack(214, 150, 40);
+inline const QColor kFolderFront(246, 192, 74);
+inline const QColor kDisk(52, 96, 160);
+inline const QColor kDiskLabel(240, 243, 246);
+inline const QColor kDiskShutter(186, 194, 204);
+
 // The find window: a body darker at the bottom under a dark title bar.
 inline const QColor kToolBodyTop(104, 119, 131);
 inline const QColor kToolBodyBottom(78, 90, 100);
