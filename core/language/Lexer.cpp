@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace qarmel {
 namespace {
@@ -32,109 +33,161 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The codes other than letters that start a built-in name.
-bool startsSignWord(char c)
-{
-    static const std::array<bool, kCodeCount> starts = [] {
-        std::array<bool, kCodeCount> codes{};
+// How a token starting with a code is read: one look-up picks the path of a whole token.
+enum class Start : std::uint8_t {
+    Blank,
+    Name,
+    Number,
+    Dot, // a number when a digit follows, else an operator
+    String,
+    Comment,
+    SignWord, // may begin a built-in written with a sign (▸Dec, √, ∫); else a one-code token
+    Single, // always a one-code token
+};
+
+// What the lexer knows of each code and of each built-in, built once from the command table.
+struct LexTables {
+    std::array<Start, kCodeCount> starts{};
+    std::array<TokenKind, kCodeCount> singleKinds{}; // the kind of a one-code token
+    std::vector<TokenKind> commandKinds; // by index in commands()
+    int label = commandIndexOf("Lbl");
+    int jump = commandIndexOf("Goto");
+
+    LexTables()
+    {
+        for (std::size_t code = 0; code < kCodeCount; ++code)
+            classify(static_cast<char>(code));
         for (const Command &command : commands()) {
+            commandKinds.push_back(tokenKindOf(command.kind));
             if (codeClass(command.name.front()) != CodeClass::Letter)
-                codes[static_cast<Code>(command.name.front())] = true;
+                starts[static_cast<Code>(command.name.front())] = Start::SignWord;
         }
-        return codes;
-    }();
-    return starts[static_cast<Code>(c)];
-}
-
-class LineLexer {
-public:
-    LineLexer(std::string_view line, int lineStart) : m_line(line), m_lineStart(lineStart) {}
-
-    void run(std::vector<Token> &tokens)
-    {
-        while (m_p < m_line.size()) {
-            const std::size_t start = m_p;
-            const TokenKind kind = next();
-            if (kind != kSpace)
-                tokens.push_back(made(start, kind));
-        }
-    }
-
-    Token first(std::size_t from)
-    {
-        m_p = from;
-        while (m_p < m_line.size()) {
-            const std::size_t start = m_p;
-            const TokenKind kind = next();
-            if (kind != kSpace)
-                return made(start, kind);
-        }
-        return {m_lineStart + static_cast<int>(m_line.size()), 0, TokenKind::Unknown};
+        starts[static_cast<Code>('.')] = Start::Dot;
     }
 
 private:
-    static constexpr TokenKind kSpace = static_cast<TokenKind>(-1);
-
-    char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
-
-    Token made(std::size_t start, TokenKind kind)
+    void classify(char c)
     {
-        if (m_labelFollows && kind == TokenKind::UserName)
-            kind = TokenKind::LabelName;
-        m_labelFollows = m_labelNext;
-        m_labelNext = false;
-        const Token token{m_lineStart + static_cast<int>(start), static_cast<int>(m_p - start), kind, m_command};
-        m_command = -1;
-        return token;
-    }
-
-    TokenKind next()
-    {
-        const char c = m_line[m_p];
+        const Code code = static_cast<Code>(c);
+        singleKinds[code] = TokenKind::Unknown;
+        starts[code] = Start::Single;
         switch (codeClass(c)) {
         case CodeClass::Space:
         case CodeClass::LineBreak:
-            ++m_p;
-            return kSpace;
+            starts[code] = Start::Blank;
+            break;
         case CodeClass::Letter:
-            return word();
+            starts[code] = Start::Name;
+            break;
         case CodeClass::Digit:
-            return number();
+            starts[code] = Start::Number;
+            break;
         case CodeClass::Quote:
-            return string();
+            starts[code] = Start::String;
+            break;
         case CodeClass::Comment:
-            m_p = m_line.size();
-            return TokenKind::Comment;
+            starts[code] = Start::Comment;
+            break;
         case CodeClass::Store:
-            ++m_p;
-            return TokenKind::StoreArrow;
+            singleKinds[code] = TokenKind::StoreArrow;
+            break;
         case CodeClass::Bracket:
-            ++m_p;
-            return TokenKind::Bracket;
+            singleKinds[code] = TokenKind::Bracket;
+            break;
         case CodeClass::Comma:
-            ++m_p;
-            return TokenKind::Comma;
+            singleKinds[code] = TokenKind::Comma;
+            break;
         case CodeClass::Colon:
-            ++m_p;
-            return TokenKind::Colon;
+            singleKinds[code] = TokenKind::Colon;
+            break;
         case CodeClass::Constant:
+            singleKinds[code] = TokenKind::SystemVariable;
+            break;
         case CodeClass::Operator:
+            singleKinds[code] = TokenKind::Operator;
+            break;
         case CodeClass::Other:
             break;
         }
-        if (c == '.' && codeClass(at(m_p + 1)) == CodeClass::Digit)
-            return number();
-        if (const TokenKind kind = signWord(); kind != kSpace)
-            return kind;
-        ++m_p;
-        switch (codeClass(c)) {
-        case CodeClass::Constant:
-            return TokenKind::SystemVariable;
-        case CodeClass::Operator:
-            return TokenKind::Operator;
-        default:
-            return TokenKind::Unknown;
+    }
+};
+
+const LexTables &lexTables()
+{
+    static const LexTables tables;
+    return tables;
+}
+
+// The end, kind and built-in of the token being read.
+struct Lexeme {
+    std::size_t end;
+    TokenKind kind;
+    std::int16_t command = -1;
+};
+
+class LineLexer {
+public:
+    explicit LineLexer(std::string_view line) : m_line(line), m_tables(lexTables()) {}
+
+    void run(int lineStart, std::vector<Token> &tokens) const
+    {
+        bool labelNext = false; // the previous token was Lbl or Goto
+        for (std::size_t p = skipBlanks(0); p < m_line.size(); p = skipBlanks(p)) {
+            Lexeme lexeme = next(p);
+            if (lexeme.kind == TokenKind::UserName && labelNext)
+                lexeme.kind = TokenKind::LabelName;
+            labelNext = lexeme.command == m_tables.label || lexeme.command == m_tables.jump;
+            tokens.push_back(
+                {lineStart + static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command});
+            p = lexeme.end;
         }
+    }
+
+    Token first(std::size_t from) const
+    {
+        const std::size_t p = skipBlanks(from);
+        if (p >= m_line.size())
+            return {static_cast<int>(m_line.size()), 0, TokenKind::Unknown};
+        const Lexeme lexeme = next(p);
+        return {static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command};
+    }
+
+private:
+    char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
+
+    Start startOf(std::size_t p) const { return m_tables.starts[static_cast<Code>(m_line[p])]; }
+
+    std::size_t skipBlanks(std::size_t p) const
+    {
+        while (p < m_line.size() && startOf(p) == Start::Blank)
+            ++p;
+        return p;
+    }
+
+    Lexeme next(std::size_t p) const
+    {
+        switch (startOf(p)) {
+        case Start::Name:
+            return word(p);
+        case Start::Number:
+            return {number(p), TokenKind::Number};
+        case Start::Dot:
+            if (codeClass(at(p + 1)) == CodeClass::Digit)
+                return {number(p), TokenKind::Number};
+            break;
+        case Start::String:
+            return {stringEnd(p), TokenKind::String};
+        case Start::Comment:
+            return {m_line.size(), TokenKind::Comment};
+        case Start::SignWord:
+            if (const Lexeme lexeme = signWord(p); lexeme.command >= 0)
+                return lexeme;
+            break;
+        case Start::Blank:
+        case Start::Single:
+            break;
+        }
+        return {p + 1, m_tables.singleKinds[static_cast<Code>(m_line[p])]};
     }
 
     std::size_t nameRunEnd(std::size_t from) const
@@ -144,44 +197,36 @@ private:
         return from;
     }
 
-    int builtIn(std::size_t end) const { return commandIndexOf(m_line.substr(m_p, end - m_p)); }
+    int builtIn(std::size_t p, std::size_t end) const { return commandIndexOf(m_line.substr(p, end - p)); }
 
-    TokenKind take(std::size_t end, int index)
+    Lexeme builtInLexeme(std::size_t end, int command) const
     {
-        m_p = end;
-        m_command = static_cast<std::int16_t>(index);
-        const Command &command = commands()[static_cast<std::size_t>(index)];
-        static const int label = commandIndexOf("Lbl");
-        static const int jump = commandIndexOf("Goto");
-        m_labelNext = index == label || index == jump;
-        return tokenKindOf(command.kind);
+        return {end, m_tables.commandKinds[static_cast<std::size_t>(command)], static_cast<std::int16_t>(command)};
     }
 
-    // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. Gives kSpace for none.
-    TokenKind signWord()
+    // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. No command when there is none.
+    Lexeme signWord(std::size_t p) const
     {
-        if (!startsSignWord(m_line[m_p]))
-            return kSpace;
-        if (static_cast<Code>(m_line[m_p]) == kConversionArrow) {
-            const std::size_t end = nameRunEnd(m_p + 1);
-            if (const int command = builtIn(end); command >= 0)
-                return take(end, command);
+        if (static_cast<Code>(m_line[p]) == kConversionArrow) {
+            const std::size_t end = nameRunEnd(p + 1);
+            if (const int command = builtIn(p, end); command >= 0)
+                return builtInLexeme(end, command);
         }
-        for (const std::size_t end : {m_p + 2, m_p + 1}) {
+        for (const std::size_t end : {p + 2, p + 1}) {
             if (end > m_line.size())
                 continue;
-            if (const int command = builtIn(end); command >= 0)
-                return take(end, command);
+            if (const int command = builtIn(p, end); command >= 0)
+                return builtInLexeme(end, command);
         }
-        return kSpace;
+        return {p + 1, TokenKind::Unknown};
     }
 
     // A name's key is gathered while its run is read, so a plain name costs one probe.
-    TokenKind word()
+    Lexeme word(std::size_t p) const
     {
         std::uint64_t key = 0;
         unsigned shift = 0;
-        std::size_t runEnd = m_p;
+        std::size_t runEnd = p;
         for (; runEnd < m_line.size(); ++runEnd, shift += 8) {
             const Code folded = foldedNameCode(m_line[runEnd]);
             if (folded == 0)
@@ -192,66 +237,57 @@ private:
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
             for (const std::size_t end : {joinedEnd, runEnd + 1}) {
-                if (const int command = builtIn(end); command >= 0)
-                    return take(end, command);
+                if (const int command = builtIn(p, end); command >= 0)
+                    return builtInLexeme(end, command);
             }
         }
-        if (runEnd - m_p <= kLongestWord) {
+        if (runEnd - p <= kLongestWord) {
             if (const int command = commandIndexOfKey(key); command >= 0)
-                return take(runEnd, command);
+                return builtInLexeme(runEnd, command);
         }
-        m_p = runEnd;
-        if (at(m_p) == '\\' && codeClass(at(m_p + 1)) == CodeClass::Letter)
-            m_p = nameRunEnd(m_p + 1);
-        return TokenKind::UserName;
+        if (at(runEnd) == '\\' && codeClass(at(runEnd + 1)) == CodeClass::Letter)
+            runEnd = nameRunEnd(runEnd + 1);
+        return {runEnd, TokenKind::UserName};
     }
 
-    void digits()
+    std::size_t digits(std::size_t p) const
     {
-        while (codeClass(at(m_p)) == CodeClass::Digit)
-            ++m_p;
+        while (codeClass(at(p)) == CodeClass::Digit)
+            ++p;
+        return p;
     }
 
-    TokenKind number()
+    std::size_t number(std::size_t p) const
     {
-        const char base = static_cast<char>(at(m_p + 1) | 0x20);
-        if (m_line[m_p] == '0' && (base == 'b' || base == 'h')) {
-            std::size_t end = m_p + 2;
+        const char base = static_cast<char>(at(p + 1) | 0x20);
+        if (m_line[p] == '0' && (base == 'b' || base == 'h')) {
+            std::size_t end = p + 2;
             while (end < m_line.size()
                    && (base == 'b' ? (m_line[end] == '0' || m_line[end] == '1') : isHexDigit(m_line[end])))
                 ++end;
-            if (end > m_p + 2) {
-                m_p = end;
-                return TokenKind::Number;
-            }
+            if (end > p + 2)
+                return end;
         }
-        digits();
-        if (at(m_p) == '.') {
-            ++m_p;
-            digits();
+        p = digits(p);
+        if (at(p) == '.')
+            p = digits(p + 1);
+        if (static_cast<Code>(at(p)) == kExponentMark) {
+            ++p;
+            if (at(p) == '-' || static_cast<Code>(at(p)) == kNegation)
+                ++p;
+            p = digits(p);
         }
-        if (static_cast<Code>(at(m_p)) == kExponentMark) {
-            ++m_p;
-            if (at(m_p) == '-' || static_cast<Code>(at(m_p)) == kNegation)
-                ++m_p;
-            digits();
-        }
-        return TokenKind::Number;
+        return p;
     }
 
-    TokenKind string()
+    std::size_t stringEnd(std::size_t p) const
     {
-        const void *close = std::memchr(m_line.data() + m_p + 1, '"', m_line.size() - m_p - 1);
-        m_p = close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1 : m_line.size();
-        return TokenKind::String;
+        const void *close = std::memchr(m_line.data() + p + 1, '"', m_line.size() - p - 1);
+        return close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1 : m_line.size();
     }
 
     std::string_view m_line;
-    int m_lineStart;
-    std::size_t m_p = 0;
-    std::int16_t m_command = -1; // the built-in the token being added names
-    bool m_labelFollows = false; // the token being added names a label
-    bool m_labelNext = false; // the token after the one being added names a label
+    const LexTables &m_tables;
 };
 
 } // namespace
@@ -268,12 +304,12 @@ LineSpan lineFrom(std::string_view text, std::size_t start)
 
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens)
 {
-    LineLexer(line, lineStart).run(tokens);
+    LineLexer(line).run(lineStart, tokens);
 }
 
 Token firstToken(std::string_view line, std::size_t from)
 {
-    return LineLexer(line, 0).first(from);
+    return LineLexer(line).first(from);
 }
 
 std::vector<Token> lexLine(std::string_view line)
