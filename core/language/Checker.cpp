@@ -164,9 +164,9 @@ private:
                         leading = leading && i == from;
                         break;
                     }
-                    ifOrElseIfSeen = ifOrElseIfSeen
-                                     || (word->kind == BlockKind::If
-                                         && (word->role == BlockWordRole::Opens || word->isElseIf));
+                    ifOrElseIfSeen =
+                        ifOrElseIfSeen
+                        || (word->kind == BlockKind::If && (word->role == BlockWordRole::Opens || word->isElseIf));
                     m_blockWords.push_back(i);
                 }
                 break;
@@ -183,8 +183,8 @@ private:
         const Token &token = m_tokens[i];
         const char c = codeAt(token);
         if (isOpeningBracket(c)) {
-            const bool holdsArguments = c == '(' && i > from && m_tokens[i - 1].kind == TokenKind::Function
-                                        && m_tokens[i - 1].command >= 0;
+            const bool holdsArguments =
+                c == '(' && i > from && m_tokens[i - 1].kind == TokenKind::Function && m_tokens[i - 1].command >= 0;
             m_open.push_back({i, c, holdsArguments});
             return;
         }
