@@ -4,7 +4,7 @@
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandTable.h"
 #include "core/language/DisplayName.h"
-#include "core/language/FoldedNames.h"
+#include "core/language/NameSet.h"
 #include "core/language/WordKey.h"
 
 #include <algorithm>
@@ -47,8 +47,8 @@ std::string argumentRange(const Command &command)
 // The labels, jumps and parameters of one Prgm or Func body (or of the text outside any).
 struct Body {
     std::size_t depth;
-    FoldedNameSet parameters;
-    FoldedNameSet labels;
+    NameSet parameters;
+    NameSet labels;
     std::vector<Token> jumps;
 };
 
@@ -78,9 +78,8 @@ public:
         m_bodies.push_back({0, {}, {}, {}});
         bool firstStatement = true;
         for (std::size_t start = 0; start < m_program.size() || start == 0;) {
-            const LineSpan line = lineFrom(m_program, start);
             m_tokens.clear();
-            appendLineTokens(m_program.substr(start, line.end - start), static_cast<int>(start), m_tokens);
+            const std::size_t feed = appendProgramLineTokens(m_program, start, m_tokens);
             for (std::size_t from = 0;;) {
                 const std::size_t end = read(from);
                 const std::span<const Token> statement(m_tokens.data() + from, end - from);
@@ -92,9 +91,9 @@ public:
                     break;
                 from = end + 1;
             }
-            if (line.next >= m_program.size())
+            if (feed + 1 >= m_program.size())
                 break;
-            start = line.next;
+            start = feed + 1;
         }
         m_blocks.finish();
         while (!m_bodies.empty())
@@ -107,6 +106,13 @@ public:
 
 private:
     std::string_view text(const Token &token) const { return tokenText(m_program, token); }
+
+    const BlockWord *blockWordOfToken(const Token &token) const
+    {
+        return token.kind == TokenKind::Instruction && token.command >= 0
+                   ? m_blockWordOf[static_cast<std::size_t>(token.command)]
+                   : nullptr;
+    }
 
     char codeAt(const Token &token) const { return m_program[static_cast<std::size_t>(token.position)]; }
 
@@ -156,7 +162,7 @@ private:
                     nameLength(token);
                 break;
             case TokenKind::Instruction:
-                if (const BlockWord *word = blockWordOf(token)) {
+                if (const BlockWord *word = blockWordOfToken(token)) {
                     if (word->role == BlockWordRole::Then) {
                         if (!ifOrElseIfSeen)
                             error(token, "Then belongs at the end of an If or ElseIf line.");
@@ -217,7 +223,7 @@ private:
 
     void countArguments(std::size_t token, int count)
     {
-        const Command &command = commands()[static_cast<std::size_t>(m_tokens[token].command)];
+        const Command &command = m_commands[static_cast<std::size_t>(m_tokens[token].command)];
         if (command.minArguments == kAnyArgumentCount)
             return;
         if (count >= command.minArguments
@@ -252,7 +258,7 @@ private:
     {
         for (const std::size_t i : m_blockWords) {
             const Token &token = m_tokens[i];
-            const BlockWord &word = *blockWordOf(token);
+            const BlockWord &word = *blockWordOfToken(token);
             const bool thenFollows = m_firstThen != kNoThen && i < m_firstThen;
             if (word.role == BlockWordRole::Opens && word.kind == BlockKind::If && !thenFollows)
                 continue;
@@ -265,9 +271,9 @@ private:
     }
 
     // The names between the first "(" at or after `from` and its ")", as parameters.
-    FoldedNameSet parametersIn(std::span<const Token> statement, std::size_t from) const
+    NameSet parametersIn(std::span<const Token> statement, std::size_t from) const
     {
-        FoldedNameSet names;
+        NameSet names;
         while (from < statement.size() && !isBracket(m_program, statement[from], '('))
             ++from;
         for (std::size_t i = from + 1; i < statement.size() && !isBracket(m_program, statement[i], ')'); ++i) {
@@ -318,14 +324,14 @@ private:
             Body &body = m_bodies.back();
             if (isWord(statement[i], m_words.gotoWord))
                 body.jumps.push_back(name);
-            else if (!body.labels.insert(text(name)).second)
+            else if (!body.labels.insert(text(name)))
                 error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
         }
     }
 
     void warnCount(const Token &token, int count)
     {
-        const Command &command = commands()[static_cast<std::size_t>(token.command)];
+        const Command &command = m_commands[static_cast<std::size_t>(token.command)];
         error(token, utf8Of(text(token)) + " takes " + argumentRange(command) + ", not " + std::to_string(count) + ".",
               Severity::Warning);
     }
@@ -337,10 +343,10 @@ private:
         const Token &first = statement.front();
         if (first.kind != TokenKind::Instruction || first.command == m_words.define)
             return;
-        const Command &command = commands()[static_cast<std::size_t>(first.command)];
+        const Command &command = m_commands[static_cast<std::size_t>(first.command)];
         // Block words without arguments (Else, EndIf, …) are not checked: what follows them on
         // their statement is not theirs.
-        if (command.minArguments == kAnyArgumentCount || (blockWordOf(first) && command.minArguments == 0))
+        if (command.minArguments == kAnyArgumentCount || (blockWordOfToken(first) && command.minArguments == 0))
             return;
         const int count = m_leadingTokens ? m_leadingCommas + 1 : 0;
         if (count < command.minArguments || (command.maxArguments != kAnyArgumentCount && count > command.maxArguments))
@@ -349,10 +355,12 @@ private:
 
     std::string_view m_program;
     const Instructions &m_words = instructions();
+    const std::span<const Command> m_commands = commands();
+    const std::span<const BlockWord *const> m_blockWordOf = blockWordsByCommand();
     std::vector<Diagnostic> m_diagnostics;
     BlockTracker m_blocks;
     std::vector<Body> m_bodies;
-    FoldedNameSet m_programParameters;
+    NameSet m_programParameters;
     bool m_programParametersUsed = false;
 
     // The line being checked, and what reading its current statement found.

@@ -35,7 +35,8 @@ bool isHexDigit(char c)
 
 // How a token starting with a code is read: one look-up picks the path of a whole token.
 enum class Start : std::uint8_t {
-    Blank,
+    Blank, // a space, or a carriage return
+    LineFeed,
     Name,
     Number,
     Dot, // a number when a digit follows, else an operator
@@ -63,6 +64,7 @@ struct LexTables {
                 starts[static_cast<Code>(command.name.front())] = Start::SignWord;
         }
         starts[static_cast<Code>('.')] = Start::Dot;
+        starts[static_cast<Code>('\n')] = Start::LineFeed;
     }
 
 private:
@@ -112,11 +114,9 @@ private:
     }
 };
 
-const LexTables &lexTables()
-{
-    static const LexTables tables;
-    return tables;
-}
+// Built before main from the command table, itself built by the compiler, so that a lexer finds it
+// ready without asking.
+const LexTables kLexTables;
 
 // The end, kind and built-in of the token being read.
 struct Lexeme {
@@ -125,41 +125,58 @@ struct Lexeme {
     std::int16_t command = -1;
 };
 
-class LineLexer {
-public:
-    explicit LineLexer(std::string_view line) : m_line(line), m_tables(lexTables()) {}
+// What a lexer reads: one line, whose every code is its own (a line feed in it is a blank), or a
+// program from one line's start to that line's line feed (a carriage return before it is the line
+// break's, not a string's or comment's).
+enum class Reach { Line, ProgramLine };
 
-    void run(int lineStart, std::vector<Token> &tokens) const
+template <Reach reach>
+class Lexer {
+public:
+    explicit Lexer(std::string_view text) : m_text(text), m_tables(kLexTables) {}
+
+    // Appends the tokens from p to the end of its line, positions moved by `offset`; gives where
+    // the line ends (its line feed, or the end of the text).
+    std::size_t run(std::size_t p, int offset, std::vector<Token> &tokens) const
     {
         bool labelNext = false; // the previous token was Lbl or Goto
-        for (std::size_t p = skipBlanks(0); p < m_line.size(); p = skipBlanks(p)) {
+        for (p = skipBlanks(p); p < m_text.size(); p = skipBlanks(p)) {
+            if (startOf(p) == Start::LineFeed) {
+                if (reach == Reach::ProgramLine)
+                    return p;
+                ++p;
+                continue;
+            }
             Lexeme lexeme = next(p);
             if (lexeme.kind == TokenKind::UserName && labelNext)
                 lexeme.kind = TokenKind::LabelName;
             labelNext = lexeme.command == m_tables.label || lexeme.command == m_tables.jump;
             tokens.push_back(
-                {lineStart + static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command});
+                {offset + static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command});
             p = lexeme.end;
         }
+        return m_text.size();
     }
 
     Token first(std::size_t from) const
     {
-        const std::size_t p = skipBlanks(from);
-        if (p >= m_line.size())
-            return {static_cast<int>(m_line.size()), 0, TokenKind::Unknown};
+        std::size_t p = skipBlanks(from);
+        while (p < m_text.size() && startOf(p) == Start::LineFeed)
+            p = skipBlanks(p + 1);
+        if (p >= m_text.size())
+            return {static_cast<int>(m_text.size()), 0, TokenKind::Unknown};
         const Lexeme lexeme = next(p);
         return {static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command};
     }
 
 private:
-    char at(std::size_t p) const { return p < m_line.size() ? m_line[p] : '\0'; }
+    char at(std::size_t p) const { return p < m_text.size() ? m_text[p] : '\0'; }
 
-    Start startOf(std::size_t p) const { return m_tables.starts[static_cast<Code>(m_line[p])]; }
+    Start startOf(std::size_t p) const { return m_tables.starts[static_cast<Code>(m_text[p])]; }
 
     std::size_t skipBlanks(std::size_t p) const
     {
-        while (p < m_line.size() && startOf(p) == Start::Blank)
+        while (p < m_text.size() && startOf(p) == Start::Blank)
             ++p;
         return p;
     }
@@ -178,26 +195,27 @@ private:
         case Start::String:
             return {stringEnd(p), TokenKind::String};
         case Start::Comment:
-            return {m_line.size(), TokenKind::Comment};
+            return {commentEnd(p), TokenKind::Comment};
         case Start::SignWord:
             if (const Lexeme lexeme = signWord(p); lexeme.command >= 0)
                 return lexeme;
             break;
         case Start::Blank:
+        case Start::LineFeed:
         case Start::Single:
             break;
         }
-        return {p + 1, m_tables.singleKinds[static_cast<Code>(m_line[p])]};
+        return {p + 1, m_tables.singleKinds[static_cast<Code>(m_text[p])]};
     }
 
     std::size_t nameRunEnd(std::size_t from) const
     {
-        while (from < m_line.size() && isNameCode(m_line[from]))
+        while (from < m_text.size() && isNameCode(m_text[from]))
             ++from;
         return from;
     }
 
-    int builtIn(std::size_t p, std::size_t end) const { return commandIndexOf(m_line.substr(p, end - p)); }
+    int builtIn(std::size_t p, std::size_t end) const { return commandIndexOf(m_text.substr(p, end - p)); }
 
     Lexeme builtInLexeme(std::size_t end, int command) const
     {
@@ -205,15 +223,16 @@ private:
     }
 
     // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. No command when there is none.
+    // (A line break code never belongs to a name, so reading past the line cannot find one.)
     Lexeme signWord(std::size_t p) const
     {
-        if (static_cast<Code>(m_line[p]) == kConversionArrow) {
+        if (static_cast<Code>(m_text[p]) == kConversionArrow) {
             const std::size_t end = nameRunEnd(p + 1);
             if (const int command = builtIn(p, end); command >= 0)
                 return builtInLexeme(end, command);
         }
         for (const std::size_t end : {p + 2, p + 1}) {
-            if (end > m_line.size())
+            if (end > m_text.size())
                 continue;
             if (const int command = builtIn(p, end); command >= 0)
                 return builtInLexeme(end, command);
@@ -227,8 +246,8 @@ private:
         std::uint64_t key = 0;
         unsigned shift = 0;
         std::size_t runEnd = p;
-        for (; runEnd < m_line.size(); ++runEnd, shift += 8) {
-            const Code folded = foldedNameCode(m_line[runEnd]);
+        for (; runEnd < m_text.size(); ++runEnd, shift += 8) {
+            const Code folded = foldedNameCode(m_text[runEnd]);
             if (folded == 0)
                 break;
             if (shift < 8 * kLongestWord)
@@ -260,10 +279,10 @@ private:
     std::size_t number(std::size_t p) const
     {
         const char base = static_cast<char>(at(p + 1) | 0x20);
-        if (m_line[p] == '0' && (base == 'b' || base == 'h')) {
+        if (m_text[p] == '0' && (base == 'b' || base == 'h')) {
             std::size_t end = p + 2;
-            while (end < m_line.size()
-                   && (base == 'b' ? (m_line[end] == '0' || m_line[end] == '1') : isHexDigit(m_line[end])))
+            while (end < m_text.size()
+                   && (base == 'b' ? (m_text[end] == '0' || m_text[end] == '1') : isHexDigit(m_text[end])))
                 ++end;
             if (end > p + 2)
                 return end;
@@ -280,13 +299,34 @@ private:
         return p;
     }
 
+    // The end of a line's text that stops at `feed`, a line feed.
+    std::size_t beforeLineBreak(std::size_t feed) const { return m_text[feed - 1] == '\r' ? feed - 1 : feed; }
+
     std::size_t stringEnd(std::size_t p) const
     {
-        const void *close = std::memchr(m_line.data() + p + 1, '"', m_line.size() - p - 1);
-        return close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_line.data()) + 1 : m_line.size();
+        if (reach == Reach::Line) {
+            const void *close = std::memchr(m_text.data() + p + 1, '"', m_text.size() - p - 1);
+            return close ? static_cast<std::size_t>(static_cast<const char *>(close) - m_text.data()) + 1
+                         : m_text.size();
+        }
+        std::size_t q = p + 1;
+        while (q < m_text.size() && m_text[q] != '"' && m_text[q] != '\n')
+            ++q;
+        if (q == m_text.size())
+            return q;
+        return m_text[q] == '"' ? q + 1 : beforeLineBreak(q);
     }
 
-    std::string_view m_line;
+    std::size_t commentEnd(std::size_t p) const
+    {
+        if (reach == Reach::Line)
+            return m_text.size();
+        const void *feed = std::memchr(m_text.data() + p + 1, '\n', m_text.size() - p - 1);
+        return feed ? beforeLineBreak(static_cast<std::size_t>(static_cast<const char *>(feed) - m_text.data()))
+                    : m_text.size();
+    }
+
+    std::string_view m_text;
     const LexTables &m_tables;
 };
 
@@ -304,12 +344,17 @@ LineSpan lineFrom(std::string_view text, std::size_t start)
 
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens)
 {
-    LineLexer(line).run(lineStart, tokens);
+    Lexer<Reach::Line>(line).run(0, lineStart, tokens);
+}
+
+std::size_t appendProgramLineTokens(std::string_view program, std::size_t lineStart, std::vector<Token> &tokens)
+{
+    return Lexer<Reach::ProgramLine>(program).run(lineStart, 0, tokens);
 }
 
 Token firstToken(std::string_view line, std::size_t from)
 {
-    return LineLexer(line).first(from);
+    return Lexer<Reach::Line>(line).first(from);
 }
 
 std::vector<Token> lexLine(std::string_view line)
@@ -323,11 +368,9 @@ std::vector<Token> lexProgram(std::string_view program)
 {
     std::vector<Token> tokens;
     tokens.reserve(program.size() / 4);
-    for (std::size_t start = 0; start < program.size();) {
-        const LineSpan line = lineFrom(program, start);
-        appendLineTokens(program.substr(start, line.end - start), static_cast<int>(start), tokens);
-        start = line.next;
-    }
+    const Lexer<Reach::ProgramLine> lexer(program);
+    for (std::size_t start = 0; start < program.size();)
+        start = lexer.run(start, 0, tokens) + 1;
     return tokens;
 }
 
