@@ -5,6 +5,7 @@
 #include "core/language/WordKey.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -118,6 +119,27 @@ private:
 // ready without asking.
 const LexTables kLexTables;
 
+// Eight codes read as one little-endian number: the code at the lowest address in the lowest byte.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::uint64_t eachByte(unsigned char byte)
+{
+    return 0x0101010101010101ull * byte;
+}
+
+// 0x80 in each byte of `codes` that lies in [low, high] (both below 128), for every byte before
+// the first one above 127 (past which the sums carry).
+constexpr std::uint64_t bytesWithin(std::uint64_t codes, unsigned char low, unsigned char high)
+{
+    return (codes + eachByte(static_cast<unsigned char>(128 - low))) & ~(codes + eachByte(127 - high)) & eachByte(0x80);
+}
+
+// The index of the lowest byte that has a bit set (the number is not 0).
+inline unsigned firstByteSet(std::uint64_t bytes)
+{
+    return static_cast<unsigned>(std::countr_zero(bytes)) / 8;
+}
+
 // The end, kind and built-in of the token being read.
 struct Lexeme {
     std::size_t end;
@@ -133,57 +155,80 @@ enum class Reach { Line, ProgramLine };
 template <Reach reach>
 class Lexer {
 public:
-    explicit Lexer(std::string_view text) : m_text(text), m_tables(kLexTables) {}
+    explicit Lexer(std::string_view text) : m_text(text) {}
 
     // Appends the tokens from p to the end of its line, positions moved by `offset`; gives where
     // the line ends (its line feed, or the end of the text).
     std::size_t run(std::size_t p, int offset, std::vector<Token> &tokens) const
     {
-        bool labelNext = false; // the previous token was Lbl or Goto
-        for (p = skipBlanks(p); p < m_text.size(); p = skipBlanks(p)) {
-            if (startOf(p) == Start::LineFeed) {
-                if (reach == Reach::ProgramLine)
-                    return p;
-                ++p;
-                continue;
-            }
-            Lexeme lexeme = next(p);
-            if (lexeme.kind == TokenKind::UserName && labelNext)
-                lexeme.kind = TokenKind::LabelName;
-            labelNext = lexeme.command == m_tables.label || lexeme.command == m_tables.jump;
-            tokens.push_back(
-                {offset + static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command});
-            p = lexeme.end;
-        }
-        return m_text.size();
+        // A copy of the text's view that no store into `tokens` can reach, so that it stays in
+        // registers.
+        const Lexer lexer = *this;
+        return lexer.runHere(p, offset, tokens);
     }
 
     Token first(std::size_t from) const
     {
-        std::size_t p = skipBlanks(from);
-        while (p < m_text.size() && startOf(p) == Start::LineFeed)
-            p = skipBlanks(p + 1);
+        std::size_t p = from;
+        while (p < m_text.size() && (startOf(p) == Start::Blank || startOf(p) == Start::LineFeed))
+            ++p;
         if (p >= m_text.size())
             return {static_cast<int>(m_text.size()), 0, TokenKind::Unknown};
-        const Lexeme lexeme = next(p);
+        const Lexeme lexeme = next(p, startOf(p));
         return {static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command};
     }
 
 private:
-    char at(std::size_t p) const { return p < m_text.size() ? m_text[p] : '\0'; }
-
-    Start startOf(std::size_t p) const { return m_tables.starts[static_cast<Code>(m_text[p])]; }
-
-    std::size_t skipBlanks(std::size_t p) const
+    std::size_t runHere(std::size_t p, int offset, std::vector<Token> &tokens) const
     {
-        while (p < m_text.size() && startOf(p) == Start::Blank)
-            ++p;
-        return p;
+        bool labelNext = false; // the previous token was Lbl or Goto
+        while (true) {
+            p = skipSpaces(p);
+            if (p >= m_text.size())
+                return m_text.size();
+            const Start start = startOf(p);
+            if (start == Start::Blank || start == Start::LineFeed) {
+                if (reach == Reach::ProgramLine && start == Start::LineFeed)
+                    return p;
+                ++p;
+                continue;
+            }
+            Lexeme lexeme = next(p, start);
+            if (lexeme.kind == TokenKind::UserName && labelNext)
+                lexeme.kind = TokenKind::LabelName;
+            labelNext = lexeme.command == kLexTables.label || lexeme.command == kLexTables.jump;
+            tokens.push_back(
+                {offset + static_cast<int>(p), static_cast<int>(lexeme.end - p), lexeme.kind, lexeme.command});
+            p = lexeme.end;
+        }
     }
 
-    Lexeme next(std::size_t p) const
+    char at(std::size_t p) const { return p < m_text.size() ? m_text[p] : '\0'; }
+
+    Start startOf(std::size_t p) const { return kLexTables.starts[static_cast<Code>(m_text[p])]; }
+
+    // Past the spaces at p, eight codes at a time where the text allows.
+    std::size_t skipSpaces(std::size_t p) const
     {
-        switch (startOf(p)) {
+        if (p + 8 > m_text.size()) {
+            while (p < m_text.size() && m_text[p] == ' ')
+                ++p;
+            return p;
+        }
+        const std::uint64_t others = eightCodesAt(p) ^ eachByte(' ');
+        return p + (others == 0 ? 8 : firstByteSet(others));
+    }
+
+    std::uint64_t eightCodesAt(std::size_t p) const
+    {
+        std::uint64_t codes;
+        std::memcpy(&codes, m_text.data() + p, sizeof codes);
+        return codes;
+    }
+
+    [[gnu::always_inline]] Lexeme next(std::size_t p, Start start) const
+    {
+        switch (start) {
         case Start::Name:
             return word(p);
         case Start::Number:
@@ -205,7 +250,7 @@ private:
         case Start::Single:
             break;
         }
-        return {p + 1, m_tables.singleKinds[static_cast<Code>(m_text[p])]};
+        return {p + 1, kLexTables.singleKinds[static_cast<Code>(m_text[p])]};
     }
 
     std::size_t nameRunEnd(std::size_t from) const
@@ -219,7 +264,7 @@ private:
 
     Lexeme builtInLexeme(std::size_t end, int command) const
     {
-        return {end, m_tables.commandKinds[static_cast<std::size_t>(command)], static_cast<std::int16_t>(command)};
+        return {end, kLexTables.commandKinds[static_cast<std::size_t>(command)], static_cast<std::int16_t>(command)};
     }
 
     // A built-in name that starts with a sign: ▸Dec, √, ∫, ∂, x̅, ℯ^. No command when there is none.
@@ -240,19 +285,44 @@ private:
         return {p + 1, TokenKind::Unknown};
     }
 
-    // A name's key is gathered while its run is read, so a plain name costs one probe.
-    Lexeme word(std::size_t p) const
+    struct NameRun {
+        std::size_t end;
+        std::uint64_t key; // its first kLongestWord codes, folded (see WordKey.h)
+    };
+
+    // The run of name codes from p with its key. Eight codes are classified at once while they
+    // are Latin letters, digits and "_"; a code above 127 or the text's end goes one at a time.
+    NameRun nameRun(std::size_t p) const
     {
+        std::size_t end = p;
         std::uint64_t key = 0;
-        unsigned shift = 0;
-        std::size_t runEnd = p;
-        for (; runEnd < m_text.size(); ++runEnd, shift += 8) {
-            const Code folded = foldedNameCode(m_text[runEnd]);
+        if (p + 8 <= m_text.size()) {
+            const std::uint64_t codes = eightCodesAt(p);
+            const std::uint64_t high = codes & eachByte(0x80);
+            const std::uint64_t nameCodes = bytesWithin(codes | eachByte(0x20), 'a', 'z') | bytesWithin(codes, '0', '9')
+                                            | bytesWithin(codes, '_', '_');
+            const std::uint64_t stops = (~nameCodes | high) & eachByte(0x80);
+            const unsigned length = stops == 0 ? 8 : firstByteSet(stops);
+            const std::uint64_t folded = codes | (bytesWithin(codes, 'A', 'Z') >> 2);
+            key = length == 8 ? folded : folded & ((std::uint64_t{1} << (8 * length)) - 1);
+            end = p + length;
+            if (length < 8 && static_cast<Code>(m_text[end]) < 0x80)
+                return {end, key};
+        }
+        for (unsigned shift = static_cast<unsigned>(8 * (end - p)); end < m_text.size(); ++end, shift += 8) {
+            const Code folded = foldedNameCode(m_text[end]);
             if (folded == 0)
                 break;
             if (shift < 8 * kLongestWord)
                 key |= std::uint64_t{folded} << shift;
         }
+        return {end, key};
+    }
+
+    // A name's key is gathered while its run is read, so a plain name costs one probe.
+    [[gnu::always_inline]] Lexeme word(std::size_t p) const
+    {
+        const auto [runEnd, key] = nameRun(p);
         if (joinsBuiltInName(at(runEnd))) {
             const std::size_t joinedEnd = nameRunEnd(runEnd + 1);
             for (const std::size_t end : {joinedEnd, runEnd + 1}) {
@@ -265,7 +335,7 @@ private:
                 return builtInLexeme(runEnd, command);
         }
         if (at(runEnd) == '\\' && codeClass(at(runEnd + 1)) == CodeClass::Letter)
-            runEnd = nameRunEnd(runEnd + 1);
+            return {nameRunEnd(runEnd + 1), TokenKind::UserName};
         return {runEnd, TokenKind::UserName};
     }
 
@@ -327,7 +397,6 @@ private:
     }
 
     std::string_view m_text;
-    const LexTables &m_tables;
 };
 
 } // namespace
