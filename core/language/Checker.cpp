@@ -4,10 +4,12 @@
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandTable.h"
 #include "core/language/DisplayName.h"
+#include "core/language/LineLexer.h"
 #include "core/language/NameSet.h"
 #include "core/language/WordKey.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qarmel {
 namespace {
@@ -32,6 +34,40 @@ bool isWord(const Token &token, int command)
     return token.kind == TokenKind::Instruction && token.command == command;
 }
 
+// What a statement's reading must note of a built-in, by command index, in one look-up.
+enum Role : std::uint8_t {
+    kBlockWord = 1, // opens, continues or closes a block (Then aside)
+    kThen = 2,
+    kIfOrElseIf = 4, // a Then after it is in place
+    kFunction = 8, // its arguments are counted when a "(" follows
+    kGoto = 16, // the label after it is a jump
+};
+
+std::vector<std::uint8_t> makeRoles()
+{
+    const int gotoWord = commandIndexOf("Goto");
+    std::vector<std::uint8_t> roles;
+    for (const Command &command : commands()) {
+        const int index = static_cast<int>(roles.size());
+        std::uint8_t role = command.kind == CommandKind::Function ? kFunction : 0;
+        if (const BlockWord *word = blockWordOfCommand(index)) {
+            role |= word->role == BlockWordRole::Then ? kThen : kBlockWord;
+            if (word->kind == BlockKind::If && (word->role == BlockWordRole::Opens || word->isElseIf))
+                role |= kIfOrElseIf;
+        }
+        if (index == gotoWord)
+            role |= kGoto;
+        roles.push_back(role);
+    }
+    return roles;
+}
+
+const std::vector<std::uint8_t> &roles()
+{
+    static const std::vector<std::uint8_t> byCommand = makeRoles();
+    return byCommand;
+}
+
 std::string argumentRange(const Command &command)
 {
     const int low = command.minArguments;
@@ -54,43 +90,65 @@ struct Body {
 
 // A bracket still open in the statement being read, with the commas directly inside it.
 struct OpenBracket {
-    std::size_t token;
-    char bracket;
-    bool holdsArguments; // the "(" right after a function's name
+    Token token;
+    std::size_t index; // in the statement
+    std::optional<Token> function; // the function whose arguments it holds
     int commas = 0;
+};
+
+// A block word of the statement, with its index there.
+struct StatementWord {
+    Token token;
+    std::size_t index;
+};
+
+// A label after Lbl or Goto.
+struct LabelWord {
+    Token token;
+    bool jump;
 };
 
 // A built-in given a number of arguments outside its range, reported once its statement's
 // brackets are known to pair.
 struct ArgumentCount {
-    std::size_t token;
+    Token token;
     int count;
 };
 
-// Reads each statement once, token by token, for everything that needs every token (brackets,
-// strings, names, Then, argument counts), and keeps what the rarer checks after it need.
+// The tokens of one statement, read again for the rarer checks that need them all.
+struct StatementTokens {
+    std::vector<Token> &tokens;
+
+    template <lexing::Lexed lexed>
+    void add(Token token)
+    {
+        if (lexed == lexing::Lexed::Colon)
+            m_done = true;
+        else
+            tokens.push_back(token);
+    }
+
+    bool done() const { return m_done; }
+
+    bool m_done = false;
+};
+
+// Checks each token as the lexer hands it over, keeping of a statement only what its checks need,
+// and reads a statement's tokens again for the few checks that need them all (Local, parameters).
 class ProgramChecker {
 public:
-    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics, false) {}
+    explicit ProgramChecker(std::string_view program)
+        : m_program(program), m_lexer(program), m_blocks(&m_diagnostics, false)
+    {
+    }
 
     std::vector<Diagnostic> run()
     {
         m_bodies.push_back({0, {}, {}, {}});
-        bool firstStatement = true;
         for (std::size_t start = 0; start < m_program.size() || start == 0;) {
-            m_tokens.clear();
-            const std::size_t feed = appendProgramLineTokens(m_program, start, m_tokens);
-            for (std::size_t from = 0;;) {
-                const std::size_t end = read(from);
-                const std::span<const Token> statement(m_tokens.data() + from, end - from);
-                if (firstStatement && !statement.empty() && isBracket(m_program, statement.front(), '('))
-                    m_programParameters = parametersIn(statement, 0);
-                firstStatement = false;
-                this->statement(statement);
-                if (end == m_tokens.size())
-                    break;
-                from = end + 1;
-            }
+            beginStatement();
+            const std::size_t feed = m_lexer.run(start, 0, *this);
+            endStatement();
             if (feed + 1 >= m_program.size())
                 break;
             start = feed + 1;
@@ -104,15 +162,47 @@ public:
         return std::move(m_diagnostics);
     }
 
-private:
-    std::string_view text(const Token &token) const { return tokenText(m_program, token); }
-
-    const BlockWord *blockWordOfToken(const Token &token) const
+    // The lexer's sink: each token of the line, in order. Inlined into the lexer's loop, so that a
+    // token is never built in memory only to be read back at once.
+    template <lexing::Lexed lexed>
+    [[gnu::always_inline]] void add(Token token)
     {
-        return token.kind == TokenKind::Instruction && token.command >= 0
-                   ? m_blockWordOf[static_cast<std::size_t>(token.command)]
-                   : nullptr;
+        using lexing::Lexed;
+        if constexpr (lexed == Lexed::Colon) {
+            endStatement();
+            beginStatement();
+        } else {
+            const std::size_t i = m_count++;
+            if (i == 0)
+                m_first = token;
+            if constexpr (lexed == Lexed::Bracket) {
+                bracket(token, i);
+            } else if constexpr (lexed == Lexed::Comma) {
+                if (!m_open.empty())
+                    ++m_open.back().commas;
+                else if (m_argumentsEnd == kNone)
+                    ++m_leadingCommas;
+            } else if constexpr (lexed == Lexed::String) {
+                if (token.length < 2 || m_program[static_cast<std::size_t>(token.end() - 1)] != '"')
+                    error(token, "This string is not closed on its line.");
+            } else if constexpr (lexed == Lexed::Comment) {
+                m_endsWithComment = true;
+            } else if constexpr (lexed == Lexed::Name) {
+                if (token.kind == TokenKind::LabelName)
+                    m_labels.push_back({token, m_gotoAt + 1 == i});
+                if (static_cast<std::size_t>(token.length) > kLongestWord)
+                    nameLength(token);
+            } else if constexpr (lexed == Lexed::BuiltIn) {
+                if (const std::uint8_t role = m_roles[static_cast<std::size_t>(token.command)])
+                    builtIn(token, i, role);
+            }
+        }
     }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::string_view text(const Token &token) const { return tokenText(m_program, token); }
 
     char codeAt(const Token &token) const { return m_program[static_cast<std::size_t>(token.position)]; }
 
@@ -121,77 +211,54 @@ private:
         m_diagnostics.push_back({token.position, token.length, severity, std::move(message)});
     }
 
-    // Reads the statement starting at token `from` of the line up to its ":" or the line's end,
-    // whose index it gives.
-    std::size_t read(std::size_t from)
+    void beginStatement()
     {
+        m_count = 0;
         m_open.clear();
         m_blockWords.clear();
+        m_labels.clear();
         m_counts.clear();
         m_balanced = true;
-        m_firstThen = kNoThen;
-        m_hasLabel = false;
+        m_firstThen = kNone;
+        m_argumentsEnd = kNone;
+        m_functionAt = kNone;
+        m_gotoAt = kNone;
         m_leadingCommas = 0;
-        m_leadingTokens = false;
-        bool leading = true; // before the first Then after the statement's first word
-        bool ifOrElseIfSeen = false;
-        std::size_t i = from;
-        for (; i < m_tokens.size(); ++i) {
-            const Token &token = m_tokens[i];
-            switch (token.kind) {
-            case TokenKind::Colon:
-                return i;
-            case TokenKind::Bracket:
-                bracket(from, i);
-                break;
-            case TokenKind::Comma:
-                if (!m_open.empty())
-                    ++m_open.back().commas;
-                else if (leading)
-                    ++m_leadingCommas;
-                break;
-            case TokenKind::String:
-                if (token.length < 2 || m_program[static_cast<std::size_t>(token.end() - 1)] != '"')
-                    error(token, "This string is not closed on its line.");
-                break;
-            case TokenKind::LabelName:
-                m_hasLabel = true;
-                [[fallthrough]];
-            case TokenKind::UserName:
-                if (static_cast<std::size_t>(token.length) > kLongestWord)
-                    nameLength(token);
-                break;
-            case TokenKind::Instruction:
-                if (const BlockWord *word = blockWordOfToken(token)) {
-                    if (word->role == BlockWordRole::Then) {
-                        if (!ifOrElseIfSeen)
-                            error(token, "Then belongs at the end of an If or ElseIf line.");
-                        m_firstThen = std::min(m_firstThen, i);
-                        leading = leading && i == from;
-                        break;
-                    }
-                    ifOrElseIfSeen =
-                        ifOrElseIfSeen
-                        || (word->kind == BlockKind::If && (word->role == BlockWordRole::Opens || word->isElseIf));
-                    m_blockWords.push_back(i);
-                }
-                break;
-            default:
-                break;
-            }
-            m_leadingTokens = m_leadingTokens || (leading && i > from && token.kind != TokenKind::Comment);
-        }
-        return i;
+        m_endsWithComment = false;
+        m_ifOrElseIfSeen = false;
     }
 
-    void bracket(std::size_t from, std::size_t i)
+    [[gnu::always_inline]] void builtIn(Token token, std::size_t i, std::uint8_t role)
     {
-        const Token &token = m_tokens[i];
+        if (role & kFunction) {
+            m_functionAt = i;
+            m_function = token;
+        }
+        if (token.kind != TokenKind::Instruction)
+            return;
+        if (role & kGoto)
+            m_gotoAt = i;
+        if (role & kThen) {
+            if (!m_ifOrElseIfSeen)
+                error(token, "Then belongs at the end of an If or ElseIf line.");
+            m_firstThen = std::min(m_firstThen, i);
+            if (i > 0)
+                m_argumentsEnd = std::min(m_argumentsEnd, i);
+        }
+        if (role & kIfOrElseIf)
+            m_ifOrElseIfSeen = true;
+        if (role & kBlockWord)
+            m_blockWords.push_back({token, i});
+    }
+
+    [[gnu::always_inline]] void bracket(Token token, std::size_t i)
+    {
         const char c = codeAt(token);
         if (isOpeningBracket(c)) {
-            const bool holdsArguments =
-                c == '(' && i > from && m_tokens[i - 1].kind == TokenKind::Function && m_tokens[i - 1].command >= 0;
-            m_open.push_back({i, c, holdsArguments});
+            std::optional<Token> function;
+            if (c == '(' && i > 0 && m_functionAt == i - 1)
+                function = m_function;
+            m_open.push_back({token, i, function});
             return;
         }
         if (m_open.empty()) {
@@ -201,13 +268,14 @@ private:
         }
         const OpenBracket open = m_open.back();
         m_open.pop_back();
-        if (closingBracketOf(open.bracket) != c) {
+        const char opener = codeAt(open.token);
+        if (closingBracketOf(opener) != c) {
             m_balanced = false;
-            error(token, std::string("This ") + c + " does not match the " + open.bracket + " before it.");
+            error(token, std::string("This ") + c + " does not match the " + opener + " before it.");
             return;
         }
-        if (open.holdsArguments)
-            countArguments(open.token - 1, i > open.token + 1 ? open.commas + 1 : 0);
+        if (open.function)
+            countArguments(*open.function, i > open.index + 1 ? open.commas + 1 : 0);
     }
 
     void nameLength(const Token &token)
@@ -221,52 +289,63 @@ private:
             error(token, "The name " + utf8Of(name) + " is longer than 8 characters.");
     }
 
-    void countArguments(std::size_t token, int count)
+    bool countFits(const Command &command, int count) const
     {
-        const Command &command = m_commands[static_cast<std::size_t>(m_tokens[token].command)];
-        if (command.minArguments == kAnyArgumentCount)
-            return;
-        if (count >= command.minArguments
-            && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments))
-            return;
-        m_counts.push_back({token, count});
+        return command.minArguments == kAnyArgumentCount
+               || (count >= command.minArguments
+                   && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments));
+    }
+
+    void countArguments(const Token &function, int count)
+    {
+        if (!countFits(m_commands[static_cast<std::size_t>(function.command)], count))
+            m_counts.push_back({function, count});
+    }
+
+    // The tokens of the statement read, read again.
+    std::span<const Token> statementTokens()
+    {
+        m_statement.clear();
+        StatementTokens tokens{m_statement};
+        m_lexer.run(static_cast<std::size_t>(m_first.position), 0, tokens);
+        return m_statement;
     }
 
     // The checks that follow the reading of a statement, in the order their findings are made.
-    void statement(std::span<const Token> statement)
+    void endStatement()
     {
+        if (m_firstStatement && m_count > 0 && isBracket(m_program, m_first, '('))
+            m_programParameters = parametersIn(statementTokens(), 0);
+        m_firstStatement = false;
         for (const OpenBracket &open : m_open)
-            error(m_tokens[open.token], std::string("This ") + open.bracket + " is not closed in its statement.");
-        blockWords(statement);
-        if (statement.empty())
+            error(open.token, std::string("This ") + codeAt(open.token) + " is not closed in its statement.");
+        blockWords();
+        if (m_count == 0)
             return;
-        const Token &first = statement.front();
-        if (isWord(first, m_words.cycle) || isWord(first, m_words.exit)) {
+        if (isWord(m_first, m_words.cycle) || isWord(m_first, m_words.exit)) {
             if (!m_blocks.insideLoop())
-                error(first, std::string(text(first)) + " must be inside a For, While or Loop.");
+                error(m_first, std::string(text(m_first)) + " must be inside a For, While or Loop.");
         }
-        if (isWord(first, m_words.local))
-            localNames(statement);
-        if (m_hasLabel)
-            labels(statement);
+        if (isWord(m_first, m_words.local))
+            localNames(statementTokens());
+        labels();
         if (m_balanced && m_open.empty())
-            argumentCounts(statement);
+            argumentCounts();
     }
 
     // An If opens a block only when Then ends its statement; a one-line If is no block word.
-    void blockWords(std::span<const Token> statement)
+    void blockWords()
     {
-        for (const std::size_t i : m_blockWords) {
-            const Token &token = m_tokens[i];
-            const BlockWord &word = *blockWordOfToken(token);
-            const bool thenFollows = m_firstThen != kNoThen && i < m_firstThen;
+        for (const StatementWord &statementWord : m_blockWords) {
+            const BlockWord &word = *m_blockWordOf[static_cast<std::size_t>(statementWord.token.command)];
+            const bool thenFollows = m_firstThen != kNone && statementWord.index < m_firstThen;
             if (word.role == BlockWordRole::Opens && word.kind == BlockKind::If && !thenFollows)
                 continue;
-            const std::optional<BlockKind> opened = m_blocks.take({&token, word, thenFollows});
+            const std::optional<BlockKind> opened = m_blocks.take({&statementWord.token, word, thenFollows});
             while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
                 closeBody();
             if (opened && isBody(*opened))
-                openBody(statement);
+                openBody();
         }
     }
 
@@ -283,11 +362,11 @@ private:
         return names;
     }
 
-    void openBody(std::span<const Token> statement)
+    void openBody()
     {
         Body body{m_blocks.depth(), {}, {}, {}};
-        if (!statement.empty() && isWord(statement.front(), m_words.define))
-            body.parameters = parametersIn(statement, 1);
+        if (m_count > 0 && isWord(m_first, m_words.define))
+            body.parameters = parametersIn(statementTokens(), 1);
         else if (!m_programParametersUsed)
             body.parameters = m_programParameters;
         m_programParametersUsed = true;
@@ -315,17 +394,14 @@ private:
         }
     }
 
-    void labels(std::span<const Token> statement)
+    void labels()
     {
-        for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
-            const Token &name = statement[i + 1];
-            if (name.kind != TokenKind::LabelName)
-                continue;
+        for (const LabelWord &label : m_labels) {
             Body &body = m_bodies.back();
-            if (isWord(statement[i], m_words.gotoWord))
-                body.jumps.push_back(name);
-            else if (!body.labels.insert(text(name)))
-                error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
+            if (label.jump)
+                body.jumps.push_back(label.token);
+            else if (!body.labels.insert(text(label.token)))
+                error(label.token, "The label " + utf8Of(text(label.token)) + " is defined twice.");
         }
     }
 
@@ -336,44 +412,59 @@ private:
               Severity::Warning);
     }
 
-    void argumentCounts(std::span<const Token> statement)
+    // Before the first Then, the statement's first word has arguments when a token other than a
+    // comment follows it; only a line's last token can be a comment.
+    int leadingArguments() const
+    {
+        const std::size_t end = m_argumentsEnd != kNone ? m_argumentsEnd : m_count - (m_endsWithComment ? 1 : 0);
+        return end > 1 ? m_leadingCommas + 1 : 0;
+    }
+
+    void argumentCounts()
     {
         for (const ArgumentCount &count : m_counts)
-            warnCount(m_tokens[count.token], count.count);
-        const Token &first = statement.front();
-        if (first.kind != TokenKind::Instruction || first.command == m_words.define)
+            warnCount(count.token, count.count);
+        if (m_first.kind != TokenKind::Instruction || m_first.command == m_words.define)
             return;
-        const Command &command = m_commands[static_cast<std::size_t>(first.command)];
+        const Command &command = m_commands[static_cast<std::size_t>(m_first.command)];
         // Block words without arguments (Else, EndIf, …) are not checked: what follows them on
         // their statement is not theirs.
-        if (command.minArguments == kAnyArgumentCount || (blockWordOfToken(first) && command.minArguments == 0))
+        if (m_blockWordOf[static_cast<std::size_t>(m_first.command)] && command.minArguments == 0)
             return;
-        const int count = m_leadingTokens ? m_leadingCommas + 1 : 0;
-        if (count < command.minArguments || (command.maxArguments != kAnyArgumentCount && count > command.maxArguments))
-            warnCount(first, count);
+        if (const int count = leadingArguments(); !countFits(command, count))
+            warnCount(m_first, count);
     }
 
     std::string_view m_program;
+    const lexing::LineLexer<lexing::Reach::ProgramLine> m_lexer;
     const Instructions &m_words = instructions();
     const std::span<const Command> m_commands = commands();
     const std::span<const BlockWord *const> m_blockWordOf = blockWordsByCommand();
+    const std::vector<std::uint8_t> &m_roles = roles();
     std::vector<Diagnostic> m_diagnostics;
     BlockTracker m_blocks;
     std::vector<Body> m_bodies;
     NameSet m_programParameters;
     bool m_programParametersUsed = false;
+    bool m_firstStatement = true;
+    std::vector<Token> m_statement; // a statement read again
 
-    // The line being checked, and what reading its current statement found.
-    std::vector<Token> m_tokens;
+    // What reading the current statement found.
+    std::size_t m_count = 0; // its tokens so far
+    Token m_first;
     std::vector<OpenBracket> m_open;
-    std::vector<std::size_t> m_blockWords;
+    std::vector<StatementWord> m_blockWords;
+    std::vector<LabelWord> m_labels;
     std::vector<ArgumentCount> m_counts;
-    static constexpr std::size_t kNoThen = static_cast<std::size_t>(-1);
-    std::size_t m_firstThen = kNoThen;
-    int m_leadingCommas = 0;
-    bool m_leadingTokens = false; // the statement's first word has arguments
+    std::size_t m_firstThen = kNone;
+    std::size_t m_argumentsEnd = kNone; // the first Then after the first token
+    std::size_t m_functionAt = kNone; // the last function name
+    Token m_function;
+    std::size_t m_gotoAt = kNone; // the last Goto
+    int m_leadingCommas = 0; // outside brackets, before m_argumentsEnd
+    bool m_endsWithComment = false;
+    bool m_ifOrElseIfSeen = false;
     bool m_balanced = true;
-    bool m_hasLabel = false;
 };
 
 } // namespace
