@@ -88,23 +88,46 @@ struct Body {
     std::vector<Token> jumps;
 };
 
+// A token's place and built-in, copied field by field: a token the lexer has just built is a set
+// of separate stores, and a copy that reads it back whole in one wide load would wait for them all
+// to land. The records below are built in place (emplace_back) for the same reason.
+struct Word {
+    int position = 0;
+    int length = 0;
+    std::int16_t command = -1;
+
+    Word() = default;
+    explicit Word(const Token &token) : position(token.position), length(token.length), command(token.command) {}
+    Token token(TokenKind kind) const { return {position, length, kind, command}; }
+};
+
 // A bracket still open in the statement being read, with the commas directly inside it.
 struct OpenBracket {
-    Token token;
+    OpenBracket(std::size_t index, int position, char bracket, Word function)
+        : index(index), position(position), bracket(bracket), function(function)
+    {
+    }
+
     std::size_t index; // in the statement
-    std::optional<Token> function; // the function whose arguments it holds
+    int position;
+    char bracket;
+    Word function; // the function whose arguments it holds, if any (command -1 for none)
     int commas = 0;
 };
 
 // A block word of the statement, with its index there.
 struct StatementWord {
-    Token token;
+    StatementWord(const Token &token, std::size_t index) : word(token), index(index) {}
+
+    Word word;
     std::size_t index;
 };
 
 // A label after Lbl or Goto.
 struct LabelWord {
-    Token token;
+    LabelWord(const Token &token, bool jump) : word(token), jump(jump) {}
+
+    Word word;
     bool jump;
 };
 
@@ -189,7 +212,7 @@ public:
                 m_endsWithComment = true;
             } else if constexpr (lexed == Lexed::Name) {
                 if (token.kind == TokenKind::LabelName)
-                    m_labels.push_back({token, m_gotoAt + 1 == i});
+                    m_labels.emplace_back(token, m_gotoAt + 1 == i);
                 if (static_cast<std::size_t>(token.length) > kLongestWord)
                     nameLength(token);
             } else if constexpr (lexed == Lexed::BuiltIn) {
@@ -232,7 +255,7 @@ private:
     {
         if (role & kFunction) {
             m_functionAt = i;
-            m_function = token;
+            m_function = Word(token);
         }
         if (token.kind != TokenKind::Instruction)
             return;
@@ -248,17 +271,15 @@ private:
         if (role & kIfOrElseIf)
             m_ifOrElseIfSeen = true;
         if (role & kBlockWord)
-            m_blockWords.push_back({token, i});
+            m_blockWords.emplace_back(token, i);
     }
 
     [[gnu::always_inline]] void bracket(Token token, std::size_t i)
     {
         const char c = codeAt(token);
         if (isOpeningBracket(c)) {
-            std::optional<Token> function;
-            if (c == '(' && i > 0 && m_functionAt == i - 1)
-                function = m_function;
-            m_open.push_back({token, i, function});
+            const bool holdsArguments = c == '(' && i > 0 && m_functionAt == i - 1;
+            m_open.emplace_back(i, token.position, c, holdsArguments ? m_function : Word());
             return;
         }
         if (m_open.empty()) {
@@ -268,14 +289,13 @@ private:
         }
         const OpenBracket open = m_open.back();
         m_open.pop_back();
-        const char opener = codeAt(open.token);
-        if (closingBracketOf(opener) != c) {
+        if (closingBracketOf(open.bracket) != c) {
             m_balanced = false;
-            error(token, std::string("This ") + c + " does not match the " + opener + " before it.");
+            error(token, std::string("This ") + c + " does not match the " + open.bracket + " before it.");
             return;
         }
-        if (open.function)
-            countArguments(*open.function, i > open.index + 1 ? open.commas + 1 : 0);
+        if (open.function.command >= 0)
+            countArguments(open.function.token(TokenKind::Function), i > open.index + 1 ? open.commas + 1 : 0);
     }
 
     void nameLength(const Token &token)
@@ -318,7 +338,8 @@ private:
             m_programParameters = parametersIn(statementTokens(), 0);
         m_firstStatement = false;
         for (const OpenBracket &open : m_open)
-            error(open.token, std::string("This ") + codeAt(open.token) + " is not closed in its statement.");
+            error(Token{open.position, 1, TokenKind::Bracket},
+                  std::string("This ") + open.bracket + " is not closed in its statement.");
         blockWords();
         if (m_count == 0)
             return;
@@ -337,14 +358,15 @@ private:
     void blockWords()
     {
         for (const StatementWord &statementWord : m_blockWords) {
-            const BlockWord &word = *m_blockWordOf[static_cast<std::size_t>(statementWord.token.command)];
+            const Token token = statementWord.word.token(TokenKind::Instruction);
+            const BlockWord &word = *m_blockWordOf[static_cast<std::size_t>(token.command)];
             const bool thenFollows = m_firstThen != kNone && statementWord.index < m_firstThen;
             if (word.role == BlockWordRole::Opens && word.kind == BlockKind::If && !thenFollows)
                 continue;
-            const std::optional<BlockKind> opened = m_blocks.take({&statementWord.token, word, thenFollows});
+            const bool opens = m_blocks.take({&token, word, thenFollows});
             while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
                 closeBody();
-            if (opened && isBody(*opened))
+            if (opens && isBody(word.kind))
                 openBody();
         }
     }
@@ -397,11 +419,12 @@ private:
     void labels()
     {
         for (const LabelWord &label : m_labels) {
+            const Token name = label.word.token(TokenKind::LabelName);
             Body &body = m_bodies.back();
             if (label.jump)
-                body.jumps.push_back(label.token);
-            else if (!body.labels.insert(text(label.token)))
-                error(label.token, "The label " + utf8Of(text(label.token)) + " is defined twice.");
+                body.jumps.push_back(name);
+            else if (!body.labels.insert(text(name)))
+                error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
         }
     }
 
@@ -459,7 +482,7 @@ private:
     std::size_t m_firstThen = kNone;
     std::size_t m_argumentsEnd = kNone; // the first Then after the first token
     std::size_t m_functionAt = kNone; // the last function name
-    Token m_function;
+    Word m_function;
     std::size_t m_gotoAt = kNone; // the last Goto
     int m_leadingCommas = 0; // outside brackets, before m_argumentsEnd
     bool m_endsWithComment = false;

@@ -160,8 +160,11 @@ enum class Reach { Line, ProgramLine };
 
 // A sink that has done() is asked after each token whether the lexer should stop.
 template <typename Sink>
-concept StopsReading = requires(const Sink &sink) {
-    { sink.done() } -> std::convertible_to<bool>;
+concept StopsReading = requires(const Sink &sink)
+{
+    {
+        sink.done()
+        } -> std::convertible_to<bool>;
 };
 
 template <Reach reach>
@@ -316,7 +319,7 @@ private:
     };
 
     // The run of name codes from p with its key.
-    static NameRun nameRun(std::string_view text, std::size_t p)
+    [[gnu::always_inline]] static NameRun nameRun(std::string_view text, std::size_t p)
     {
         std::uint64_t key = 0;
         unsigned shift = 0;
@@ -332,7 +335,7 @@ private:
     }
 
     // A name, or the built-in it spells; a plain name costs one probe of the index.
-    static Lexeme word(std::string_view text, std::size_t p)
+    [[gnu::always_inline]] static Lexeme word(std::string_view text, std::size_t p)
     {
         const auto [runEnd, key] = nameRun(text, p);
         if (joinsBuiltInName(at(text, runEnd))) {
@@ -363,8 +366,7 @@ private:
         const char base = static_cast<char>(at(text, p + 1) | 0x20);
         if (text[p] == '0' && (base == 'b' || base == 'h')) {
             std::size_t end = p + 2;
-            while (end < text.size()
-                   && (base == 'b' ? (text[end] == '0' || text[end] == '1') : isHexDigit(text[end])))
+            while (end < text.size() && (base == 'b' ? (text[end] == '0' || text[end] == '1') : isHexDigit(text[end])))
                 ++end;
             if (end > p + 2)
                 return end;
@@ -382,14 +384,16 @@ private:
     }
 
     // The end of a line's text that stops at `feed`, a line feed.
-    static std::size_t beforeLineBreak(std::string_view text, std::size_t feed) { return text[feed - 1] == '\r' ? feed - 1 : feed; }
+    static std::size_t beforeLineBreak(std::string_view text, std::size_t feed)
+    {
+        return text[feed - 1] == '\r' ? feed - 1 : feed;
+    }
 
     static std::size_t stringEnd(std::string_view text, std::size_t p)
     {
         if (reach == Reach::Line) {
             const void *close = std::memchr(text.data() + p + 1, '"', text.size() - p - 1);
-            return close ? static_cast<std::size_t>(static_cast<const char *>(close) - text.data()) + 1
-                         : text.size();
+            return close ? static_cast<std::size_t>(static_cast<const char *>(close) - text.data()) + 1 : text.size();
         }
         std::size_t q = p + 1;
         while (q < text.size() && text[q] != '"' && text[q] != '\n')
