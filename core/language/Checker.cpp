@@ -229,6 +229,18 @@ private:
 
     char codeAt(const Token &token) const { return m_program[static_cast<std::size_t>(token.position)]; }
 
+    // A message quoting a word of the program, built in one string: a program may repeat a
+    // mistake thousands of times.
+    static std::string quoting(std::string_view before, std::string_view word, std::string_view after)
+    {
+        std::string message;
+        message.reserve(before.size() + 2 * word.size() + after.size());
+        message += before;
+        appendUtf8Of(message, word);
+        message += after;
+        return message;
+    }
+
     void error(const Token &token, std::string message, Severity severity = Severity::Error)
     {
         m_diagnostics.push_back({token.position, token.length, severity, std::move(message)});
@@ -424,7 +436,7 @@ private:
             if (label.jump)
                 body.jumps.push_back(name);
             else if (!body.labels.insert(text(name)))
-                error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
+                error(name, quoting("The label ", text(name), " is defined twice."));
         }
     }
 

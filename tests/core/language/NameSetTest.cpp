@@ -12,19 +12,31 @@ TEST(NameSet, NamesMatchIgnoringLatinCaseAtAnyLength)
 {
     NameSet names;
     // Names of up to 8 codes are kept packed, longer ones (and folder names) as text.
-    const std::vector<std::string> kept = {"a", "Top", "abcdefgh", "abcdefghi", "main\\x", "\x88"
-                                                                                             "1"};
+    const std::vector<std::string> kept = {"a",
+                                           "Top",
+                                           "abcdefgh",
+                                           "abcdefghi",
+                                           "main\\x",
+                                           "\x88"
+                                           "1"};
     for (const std::string &name : kept)
         EXPECT_TRUE(names.insert(name)) << name;
     const struct {
         std::string name;
         bool found;
     } cases[] = {
-        {"A", true},          {"TOP", true},        {"ABCDEFGH", true},   {"ABCDEFGHI", true},
-        {"MAIN\\X", true},    {"\x88"
-                               "1",
-                               true},
-        {"b", false},         {"abcdefg", false},   {"abcdefghij", false}, {"to", false},
+        {"A", true},
+        {"TOP", true},
+        {"ABCDEFGH", true},
+        {"ABCDEFGHI", true},
+        {"MAIN\\X", true},
+        {"\x88"
+         "1",
+         true},
+        {"b", false},
+        {"abcdefg", false},
+        {"abcdefghij", false},
+        {"to", false},
         {"\x89"
          "1",
          false},
