@@ -77,8 +77,10 @@ std::vector<Token> lexLine(std::string_view line)
 
 std::vector<Token> lexProgram(std::string_view program)
 {
+    // Room for a token every other code, more than any program holds: a growing vector would copy
+    // every token of a large program once more. Room never used costs address space, not memory.
     std::vector<Token> tokens;
-    tokens.reserve(program.size() / 4);
+    tokens.reserve(program.size() / 2);
     TokenList list{tokens};
     const LineLexer<Reach::ProgramLine> lexer(program);
     for (std::size_t start = 0; start < program.size();)
