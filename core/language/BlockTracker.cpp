@@ -2,7 +2,7 @@
 
 namespace qarmel {
 
-std::optional<BlockKind> BlockTracker::take(const StatementBlockWord &word)
+bool BlockTracker::take(const StatementBlockWord &word)
 {
     const Token &token = *word.token;
     switch (word.word.role) {
@@ -10,9 +10,8 @@ std::optional<BlockKind> BlockTracker::take(const StatementBlockWord &word)
         if (m_keepsStructure)
             m_structure.blocks.push_back(
                 {word.word.kind, {{token.position, token.length}}, false, static_cast<int>(m_open.size())});
-        m_open.push_back(
-            {word.word.kind, {token.position, token.length}, m_keepsStructure ? m_structure.blocks.size() - 1 : 0});
-        return word.word.kind;
+        m_open.emplace_back(word.word.kind, token, m_keepsStructure ? m_structure.blocks.size() - 1 : 0);
+        return true;
     case BlockWordRole::Middle:
         middle(word);
         break;
@@ -22,7 +21,7 @@ std::optional<BlockKind> BlockTracker::take(const StatementBlockWord &word)
     case BlockWordRole::Then:
         break;
     }
-    return std::nullopt;
+    return false;
 }
 
 void BlockTracker::finish()
@@ -120,7 +119,7 @@ void BlockTracker::close(const StatementBlockWord &word)
     addWord(m_open[match], token);
     if (m_keepsStructure)
         m_structure.blocks[m_open[match].index].closed = true;
-    m_open.resize(match);
+    m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(match), m_open.end());
 }
 
 void BlockTracker::reportNeverClosed(const OpenBlock &open)

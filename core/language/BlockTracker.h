@@ -4,7 +4,6 @@
 #include "core/language/Checker.h"
 #include "core/language/Statements.h"
 
-#include <optional>
 #include <vector>
 
 // Pairs block words as they come, in text order, and says what is wrong with the pairing.
@@ -18,8 +17,8 @@ public:
     {
     }
 
-    // Gives the kind of the block the word opens, if it opens one.
-    std::optional<BlockKind> take(const StatementBlockWord &word);
+    // Tells whether the word opens a block (of its kind).
+    bool take(const StatementBlockWord &word);
 
     // Every block still open is never closed.
     void finish();
@@ -34,6 +33,13 @@ public:
 
 private:
     struct OpenBlock {
+        // Built in place from the opener's fields: copying a word just built, whole, would wait for
+        // the separate stores of its fields to land.
+        OpenBlock(BlockKind kind, const Token &opener, std::size_t index)
+            : kind(kind), opener{opener.position, opener.length}, index(index)
+        {
+        }
+
         BlockKind kind;
         WordSpan opener;
         std::size_t index; // in m_structure.blocks, when kept

@@ -71,16 +71,26 @@ std::optional<BlockWord> blockWordOf(std::string_view word)
     return std::nullopt;
 }
 
+std::span<const BlockWord *const> blockWordsByCommand()
+{
+    // Each command's block word, found once from its name.
+    static const struct ByCommand {
+        std::vector<std::optional<BlockWord>> words;
+        std::vector<const BlockWord *> pointers;
+        ByCommand()
+        {
+            for (const Command &command : commands())
+                words.push_back(blockWordOf(command.name));
+            for (const std::optional<BlockWord> &word : words)
+                pointers.push_back(word ? &*word : nullptr);
+        }
+    } byCommand;
+    return byCommand.pointers;
+}
+
 const BlockWord *blockWordOfCommand(int command)
 {
-    static const std::vector<std::optional<BlockWord>> byCommand = [] {
-        std::vector<std::optional<BlockWord>> words;
-        for (const Command &command : commands())
-            words.push_back(blockWordOf(command.name));
-        return words;
-    }();
-    const std::optional<BlockWord> &word = byCommand[static_cast<std::size_t>(command)];
-    return word ? &*word : nullptr;
+    return blockWordsByCommand()[static_cast<std::size_t>(command)];
 }
 
 std::string_view openerName(BlockKind kind)

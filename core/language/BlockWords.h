@@ -4,6 +4,7 @@
 #include "core/language/Token.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 // The words that shape blocks, and the spelling used when a message names them.
@@ -22,6 +23,9 @@ std::optional<BlockWord> blockWordOf(std::string_view word);
 
 // The block word of the command at that index in commands(), or null.
 const BlockWord *blockWordOfCommand(int command);
+
+// The same for every command, by index in commands(), for a caller that asks for each token.
+std::span<const BlockWord *const> blockWordsByCommand();
 
 // The block word a lexed token is, found by its command, or null. (A pointer, not an optional:
 // the lexer's callers ask this for every token.)

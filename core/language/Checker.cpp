@@ -4,21 +4,18 @@
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandTable.h"
 #include "core/language/DisplayName.h"
+#include "core/language/LineLexer.h"
+#include "core/language/NameSet.h"
 #include "core/language/WordKey.h"
-#include "core/text/FoldedCase.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 
 namespace qarmel {
 namespace {
 
 // The instructions the checker looks for, by their index in the command table.
 struct Instructions {
-    int ifWord = commandIndexOf("If");
-    int elseIf = commandIndexOf("ElseIf");
-    int then = commandIndexOf("Then");
     int cycle = commandIndexOf("Cycle");
     int exit = commandIndexOf("Exit");
     int local = commandIndexOf("Local");
@@ -32,14 +29,43 @@ const Instructions &instructions()
     return words;
 }
 
-const Command *commandOf(const Token &token)
-{
-    return token.command < 0 ? nullptr : &commands()[static_cast<std::size_t>(token.command)];
-}
-
 bool isWord(const Token &token, int command)
 {
     return token.kind == TokenKind::Instruction && token.command == command;
+}
+
+// What a statement's reading must note of a built-in, by command index, in one look-up.
+enum Role : std::uint8_t {
+    kBlockWord = 1, // opens, continues or closes a block (Then aside)
+    kThen = 2,
+    kIfOrElseIf = 4, // a Then after it is in place
+    kFunction = 8, // its arguments are counted when a "(" follows
+    kGoto = 16, // the label after it is a jump
+};
+
+std::vector<std::uint8_t> makeRoles()
+{
+    const int gotoWord = commandIndexOf("Goto");
+    std::vector<std::uint8_t> roles;
+    for (const Command &command : commands()) {
+        const int index = static_cast<int>(roles.size());
+        std::uint8_t role = command.kind == CommandKind::Function ? kFunction : 0;
+        if (const BlockWord *word = blockWordOfCommand(index)) {
+            role |= word->role == BlockWordRole::Then ? kThen : kBlockWord;
+            if (word->kind == BlockKind::If && (word->role == BlockWordRole::Opens || word->isElseIf))
+                role |= kIfOrElseIf;
+        }
+        if (index == gotoWord)
+            role |= kGoto;
+        roles.push_back(role);
+    }
+    return roles;
+}
+
+const std::vector<std::uint8_t> &roles()
+{
+    static const std::vector<std::uint8_t> byCommand = makeRoles();
+    return byCommand;
 }
 
 std::string argumentRange(const Command &command)
@@ -57,91 +83,324 @@ std::string argumentRange(const Command &command)
 // The labels, jumps and parameters of one Prgm or Func body (or of the text outside any).
 struct Body {
     std::size_t depth;
-    std::unordered_set<std::string> parameters;
-    std::unordered_map<std::string, int> labels;
+    NameSet parameters;
+    NameSet labels;
     std::vector<Token> jumps;
 };
 
+// A token's place and built-in, copied field by field: a token the lexer has just built is a set
+// of separate stores, and a copy that reads it back whole in one wide load would wait for them all
+// to land. The records below are built in place (emplace_back) for the same reason.
+struct Word {
+    int position = 0;
+    int length = 0;
+    std::int16_t command = -1;
+
+    Word() = default;
+    explicit Word(const Token &token) : position(token.position), length(token.length), command(token.command) {}
+    Token token(TokenKind kind) const { return {position, length, kind, command}; }
+};
+
+// A bracket still open in the statement being read, with the commas directly inside it.
+struct OpenBracket {
+    OpenBracket(std::size_t index, int position, char bracket, Word function)
+        : index(index), position(position), bracket(bracket), function(function)
+    {
+    }
+
+    std::size_t index; // in the statement
+    int position;
+    char bracket;
+    Word function; // the function whose arguments it holds, if any (command -1 for none)
+    int commas = 0;
+};
+
+// A block word of the statement, with its index there.
+struct StatementWord {
+    StatementWord(const Token &token, std::size_t index) : word(token), index(index) {}
+
+    Word word;
+    std::size_t index;
+};
+
+// A label after Lbl or Goto.
+struct LabelWord {
+    LabelWord(const Token &token, bool jump) : word(token), jump(jump) {}
+
+    Word word;
+    bool jump;
+};
+
+// A built-in given a number of arguments outside its range, reported once its statement's
+// brackets are known to pair.
+struct ArgumentCount {
+    Token token;
+    int count;
+};
+
+// The tokens of one statement, read again for the rarer checks that need them all.
+struct StatementTokens {
+    std::vector<Token> &tokens;
+
+    template <lexing::Lexed lexed>
+    void add(Token token)
+    {
+        if (lexed == lexing::Lexed::Colon)
+            m_done = true;
+        else
+            tokens.push_back(token);
+    }
+
+    bool done() const { return m_done; }
+
+    bool m_done = false;
+};
+
+// Checks each token as the lexer hands it over, keeping of a statement only what its checks need,
+// and reads a statement's tokens again for the few checks that need them all (Local, parameters).
 class ProgramChecker {
 public:
-    explicit ProgramChecker(std::string_view program) : m_program(program), m_blocks(&m_diagnostics, false) {}
+    explicit ProgramChecker(std::string_view program)
+        : m_program(program), m_lexer(program), m_blocks(&m_diagnostics, false)
+    {
+    }
 
     std::vector<Diagnostic> run()
     {
         m_bodies.push_back({0, {}, {}, {}});
-        bool firstLine = true;
-        forEachStatement(m_program, [&](std::span<const Token> statement) {
-            if (firstLine && !statement.empty() && isBracket(m_program, statement.front(), '('))
-                m_programParameters = parametersIn(statement, 0);
-            firstLine = false;
-            this->statement(statement);
-        });
+        for (std::size_t start = 0; start < m_program.size() || start == 0;) {
+            beginStatement();
+            const std::size_t feed = m_lexer.run(start, 0, *this);
+            endStatement();
+            if (feed + 1 >= m_program.size())
+                break;
+            start = feed + 1;
+        }
         m_blocks.finish();
         while (!m_bodies.empty())
             closeBody();
-        std::stable_sort(m_diagnostics.begin(), m_diagnostics.end(),
-                         [](const Diagnostic &a, const Diagnostic &b) { return a.position < b.position; });
+        const auto byPosition = [](const Diagnostic &a, const Diagnostic &b) { return a.position < b.position; };
+        if (!std::is_sorted(m_diagnostics.begin(), m_diagnostics.end(), byPosition))
+            std::stable_sort(m_diagnostics.begin(), m_diagnostics.end(), byPosition);
         return std::move(m_diagnostics);
     }
 
+    // The lexer's sink: each token of the line, in order. Inlined into the lexer's loop, so that a
+    // token is never built in memory only to be read back at once.
+    template <lexing::Lexed lexed>
+    [[gnu::always_inline]] void add(Token token)
+    {
+        using lexing::Lexed;
+        if constexpr (lexed == Lexed::Colon) {
+            endStatement();
+            beginStatement();
+        } else {
+            const std::size_t i = m_count++;
+            if (i == 0)
+                m_first = token;
+            if constexpr (lexed == Lexed::Bracket) {
+                bracket(token, i);
+            } else if constexpr (lexed == Lexed::Comma) {
+                if (!m_open.empty())
+                    ++m_open.back().commas;
+                else if (m_argumentsEnd == kNone)
+                    ++m_leadingCommas;
+            } else if constexpr (lexed == Lexed::String) {
+                if (token.length < 2 || m_program[static_cast<std::size_t>(token.end() - 1)] != '"')
+                    error(token, "This string is not closed on its line.");
+            } else if constexpr (lexed == Lexed::Comment) {
+                m_endsWithComment = true;
+            } else if constexpr (lexed == Lexed::Name) {
+                if (token.kind == TokenKind::LabelName)
+                    m_labels.emplace_back(token, m_gotoAt + 1 == i);
+                if (static_cast<std::size_t>(token.length) > kLongestWord)
+                    nameLength(token);
+            } else if constexpr (lexed == Lexed::BuiltIn) {
+                if (const std::uint8_t role = m_roles[static_cast<std::size_t>(token.command)])
+                    builtIn(token, i, role);
+            }
+        }
+    }
+
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     std::string_view text(const Token &token) const { return tokenText(m_program, token); }
+
+    char codeAt(const Token &token) const { return m_program[static_cast<std::size_t>(token.position)]; }
+
+    // A message quoting a word of the program, built in one string: a program may repeat a
+    // mistake thousands of times.
+    static std::string quoting(std::string_view before, std::string_view word, std::string_view after)
+    {
+        std::string message;
+        message.reserve(before.size() + 2 * word.size() + after.size());
+        message += before;
+        appendUtf8Of(message, word);
+        message += after;
+        return message;
+    }
 
     void error(const Token &token, std::string message, Severity severity = Severity::Error)
     {
         m_diagnostics.push_back({token.position, token.length, severity, std::move(message)});
     }
 
-    // The names between the first "(" at or after `from` and its ")", as parameters.
-    std::unordered_set<std::string> parametersIn(std::span<const Token> statement, std::size_t from) const
+    void beginStatement()
     {
-        std::unordered_set<std::string> names;
+        m_count = 0;
+        m_open.clear();
+        m_blockWords.clear();
+        m_labels.clear();
+        m_counts.clear();
+        m_balanced = true;
+        m_firstThen = kNone;
+        m_argumentsEnd = kNone;
+        m_functionAt = kNone;
+        m_gotoAt = kNone;
+        m_leadingCommas = 0;
+        m_endsWithComment = false;
+        m_ifOrElseIfSeen = false;
+    }
+
+    [[gnu::always_inline]] void builtIn(Token token, std::size_t i, std::uint8_t role)
+    {
+        if (role & kFunction) {
+            m_functionAt = i;
+            m_function = Word(token);
+        }
+        if (token.kind != TokenKind::Instruction)
+            return;
+        if (role & kGoto)
+            m_gotoAt = i;
+        if (role & kThen) {
+            if (!m_ifOrElseIfSeen)
+                error(token, "Then belongs at the end of an If or ElseIf line.");
+            m_firstThen = std::min(m_firstThen, i);
+            if (i > 0)
+                m_argumentsEnd = std::min(m_argumentsEnd, i);
+        }
+        if (role & kIfOrElseIf)
+            m_ifOrElseIfSeen = true;
+        if (role & kBlockWord)
+            m_blockWords.emplace_back(token, i);
+    }
+
+    [[gnu::always_inline]] void bracket(Token token, std::size_t i)
+    {
+        const char c = codeAt(token);
+        if (isOpeningBracket(c)) {
+            const bool holdsArguments = c == '(' && i > 0 && m_functionAt == i - 1;
+            m_open.emplace_back(i, token.position, c, holdsArguments ? m_function : Word());
+            return;
+        }
+        if (m_open.empty()) {
+            m_balanced = false;
+            error(token, std::string("This ") + c + " has no opening bracket before it.");
+            return;
+        }
+        const OpenBracket open = m_open.back();
+        m_open.pop_back();
+        if (closingBracketOf(open.bracket) != c) {
+            m_balanced = false;
+            error(token, std::string("This ") + c + " does not match the " + open.bracket + " before it.");
+            return;
+        }
+        if (open.function.command >= 0)
+            countArguments(open.function.token(TokenKind::Function), i > open.index + 1 ? open.commas + 1 : 0);
+    }
+
+    void nameLength(const Token &token)
+    {
+        const std::string_view name = text(token);
+        const std::size_t folder = name.find('\\');
+        const bool tooLong = folder == std::string_view::npos
+                                 ? name.size() > kLongestWord
+                                 : folder > kLongestWord || name.size() - folder - 1 > kLongestWord;
+        if (tooLong)
+            error(token, "The name " + utf8Of(name) + " is longer than 8 characters.");
+    }
+
+    bool countFits(const Command &command, int count) const
+    {
+        return command.minArguments == kAnyArgumentCount
+               || (count >= command.minArguments
+                   && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments));
+    }
+
+    void countArguments(const Token &function, int count)
+    {
+        if (!countFits(m_commands[static_cast<std::size_t>(function.command)], count))
+            m_counts.push_back({function, count});
+    }
+
+    // The tokens of the statement read, read again.
+    std::span<const Token> statementTokens()
+    {
+        m_statement.clear();
+        StatementTokens tokens{m_statement};
+        m_lexer.run(static_cast<std::size_t>(m_first.position), 0, tokens);
+        return m_statement;
+    }
+
+    // The checks that follow the reading of a statement, in the order their findings are made.
+    void endStatement()
+    {
+        if (m_firstStatement && m_count > 0 && isBracket(m_program, m_first, '('))
+            m_programParameters = parametersIn(statementTokens(), 0);
+        m_firstStatement = false;
+        for (const OpenBracket &open : m_open)
+            error(Token{open.position, 1, TokenKind::Bracket},
+                  std::string("This ") + open.bracket + " is not closed in its statement.");
+        blockWords();
+        if (m_count == 0)
+            return;
+        if (isWord(m_first, m_words.cycle) || isWord(m_first, m_words.exit)) {
+            if (!m_blocks.insideLoop())
+                error(m_first, std::string(text(m_first)) + " must be inside a For, While or Loop.");
+        }
+        if (isWord(m_first, m_words.local))
+            localNames(statementTokens());
+        labels();
+        if (m_balanced && m_open.empty())
+            argumentCounts();
+    }
+
+    // An If opens a block only when Then ends its statement; a one-line If is no block word.
+    void blockWords()
+    {
+        for (const StatementWord &statementWord : m_blockWords) {
+            const Token token = statementWord.word.token(TokenKind::Instruction);
+            const BlockWord &word = *m_blockWordOf[static_cast<std::size_t>(token.command)];
+            const bool thenFollows = m_firstThen != kNone && statementWord.index < m_firstThen;
+            if (word.role == BlockWordRole::Opens && word.kind == BlockKind::If && !thenFollows)
+                continue;
+            const bool opens = m_blocks.take({&token, word, thenFollows});
+            while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
+                closeBody();
+            if (opens && isBody(word.kind))
+                openBody();
+        }
+    }
+
+    // The names between the first "(" at or after `from` and its ")", as parameters.
+    NameSet parametersIn(std::span<const Token> statement, std::size_t from) const
+    {
+        NameSet names;
         while (from < statement.size() && !isBracket(m_program, statement[from], '('))
             ++from;
         for (std::size_t i = from + 1; i < statement.size() && !isBracket(m_program, statement[i], ')'); ++i) {
             if (statement[i].kind == TokenKind::UserName)
-                names.insert(foldedCase(text(statement[i])));
+                names.insert(text(statement[i]));
         }
         return names;
     }
 
-    void statement(std::span<const Token> statement)
-    {
-        const bool balanced = bracketsBalance(statement);
-        bool ifOrElseIfSeen = false;
-        for (const Token &token : statement) {
-            words(token);
-            if (isWord(token, m_words.ifWord) || isWord(token, m_words.elseIf))
-                ifOrElseIfSeen = true;
-            else if (isWord(token, m_words.then) && !ifOrElseIfSeen)
-                error(token, "Then belongs at the end of an If or ElseIf line.");
-        }
-        forEachBlockWord(statement, [&](const StatementBlockWord &word) {
-            const std::optional<BlockKind> opened = m_blocks.take(word);
-            while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
-                closeBody();
-            if (opened && isBody(*opened))
-                openBody(statement);
-        });
-        if (statement.empty())
-            return;
-        const Token &first = statement.front();
-        if (isWord(first, m_words.cycle) || isWord(first, m_words.exit)) {
-            if (!m_blocks.insideLoop())
-                error(first, std::string(text(first)) + " must be inside a For, While or Loop.");
-        }
-        if (isWord(first, m_words.local))
-            localNames(statement);
-        labels(statement);
-        if (balanced)
-            argumentCounts(statement);
-    }
-
-    void openBody(std::span<const Token> statement)
+    void openBody()
     {
         Body body{m_blocks.depth(), {}, {}, {}};
-        if (!statement.empty() && isWord(statement.front(), m_words.define))
-            body.parameters = parametersIn(statement, 1);
+        if (m_count > 0 && isWord(m_first, m_words.define))
+            body.parameters = parametersIn(statementTokens(), 1);
         else if (!m_programParametersUsed)
             body.parameters = m_programParameters;
         m_programParametersUsed = true;
@@ -152,7 +411,7 @@ private:
     {
         const Body &body = m_bodies.back();
         for (const Token &jump : body.jumps) {
-            if (body.labels.contains(foldedCase(text(jump))))
+            if (body.labels.contains(text(jump)))
                 continue;
             const std::string name = utf8Of(text(jump));
             error(jump, "Goto " + name + " has no Lbl " + name + " to go to.");
@@ -160,152 +419,87 @@ private:
         m_bodies.pop_back();
     }
 
-    // Strings, comments and the length of names, token by token.
-    void words(const Token &token)
-    {
-        if (token.kind == TokenKind::String && (token.length < 2 || text(token).back() != '"'))
-            error(token, "This string is not closed on its line.");
-        if (token.kind != TokenKind::UserName && token.kind != TokenKind::LabelName)
-            return;
-        const std::string_view name = text(token);
-        const std::size_t folder = name.find('\\');
-        const bool tooLong = folder == std::string_view::npos
-                                 ? name.size() > kLongestWord
-                                 : folder > kLongestWord || name.size() - folder - 1 > kLongestWord;
-        if (tooLong)
-            error(token, "The name " + utf8Of(name) + " is longer than 8 characters.");
-    }
-
-    // Reports brackets that do not pair within the statement; tells whether all pair.
-    bool bracketsBalance(std::span<const Token> statement)
-    {
-        std::vector<const Token *> &open = m_openBrackets;
-        open.clear();
-        bool balanced = true;
-        for (const Token &token : statement) {
-            if (token.kind != TokenKind::Bracket)
-                continue;
-            const char c = m_program[static_cast<std::size_t>(token.position)];
-            if (isOpeningBracket(c)) {
-                open.push_back(&token);
-            } else if (open.empty()) {
-                balanced = false;
-                error(token, std::string("This ") + c + " has no opening bracket before it.");
-            } else {
-                const char opener = m_program[static_cast<std::size_t>(open.back()->position)];
-                open.pop_back();
-                if (closingBracketOf(opener) != c) {
-                    balanced = false;
-                    error(token, std::string("This ") + c + " does not match the " + opener + " before it.");
-                }
-            }
-        }
-        for (const Token *token : open)
-            error(*token, std::string("This ") + m_program[static_cast<std::size_t>(token->position)]
-                              + " is not closed in its statement.");
-        return balanced && open.empty();
-    }
-
     void localNames(std::span<const Token> statement)
     {
         const Body &body = m_bodies.back();
         for (const Token &token : statement.subspan(1)) {
-            if (token.kind == TokenKind::UserName && body.parameters.contains(foldedCase(text(token))))
+            if (token.kind == TokenKind::UserName && body.parameters.contains(text(token)))
                 error(token, utf8Of(text(token)) + " is a parameter, so Local cannot name it.");
         }
     }
 
-    void labels(std::span<const Token> statement)
+    void labels()
     {
-        for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
-            const Token &name = statement[i + 1];
-            if (name.kind != TokenKind::LabelName)
-                continue;
+        for (const LabelWord &label : m_labels) {
+            const Token name = label.word.token(TokenKind::LabelName);
             Body &body = m_bodies.back();
-            if (isWord(statement[i], m_words.gotoWord)) {
+            if (label.jump)
                 body.jumps.push_back(name);
-            } else if (!body.labels.emplace(foldedCase(text(name)), name.position).second) {
-                error(name, "The label " + utf8Of(text(name)) + " is defined twice.");
-            }
+            else if (!body.labels.insert(text(name)))
+                error(name, quoting("The label ", text(name), " is defined twice."));
         }
     }
 
-    void checkCount(const Token &token, const Command &command, int count)
+    void warnCount(const Token &token, int count)
     {
-        if (command.minArguments == kAnyArgumentCount)
-            return;
-        if (count >= command.minArguments
-            && (command.maxArguments == kAnyArgumentCount || count <= command.maxArguments))
-            return;
+        const Command &command = m_commands[static_cast<std::size_t>(token.command)];
         error(token, utf8Of(text(token)) + " takes " + argumentRange(command) + ", not " + std::to_string(count) + ".",
               Severity::Warning);
     }
 
-    // The arguments of tokens [from, to): commas outside brackets, plus one; none when empty.
-    int argumentCount(std::span<const Token> statement, std::size_t from, std::size_t to) const
+    // Before the first Then, the statement's first word has arguments when a token other than a
+    // comment follows it; only a line's last token can be a comment.
+    int leadingArguments() const
     {
-        int depth = 0;
-        int commas = 0;
-        bool any = false;
-        for (std::size_t i = from; i < to; ++i) {
-            const Token &token = statement[i];
-            if (token.kind == TokenKind::Comment)
-                continue;
-            any = true;
-            if (token.kind == TokenKind::Bracket) {
-                const char c = m_program[static_cast<std::size_t>(token.position)];
-                depth += isOpeningBracket(c) ? 1 : -1;
-            } else if (token.kind == TokenKind::Comma && depth == 0) {
-                ++commas;
-            }
-        }
-        return any ? commas + 1 : 0;
+        const std::size_t end = m_argumentsEnd != kNone ? m_argumentsEnd : m_count - (m_endsWithComment ? 1 : 0);
+        return end > 1 ? m_leadingCommas + 1 : 0;
     }
 
-    std::size_t closingBracket(std::span<const Token> statement, std::size_t open) const
+    void argumentCounts()
     {
-        int depth = 0;
-        for (std::size_t i = open; i < statement.size(); ++i) {
-            if (statement[i].kind != TokenKind::Bracket)
-                continue;
-            const char c = m_program[static_cast<std::size_t>(statement[i].position)];
-            depth += isOpeningBracket(c) ? 1 : -1;
-            if (depth == 0)
-                return i;
-        }
-        return statement.size();
-    }
-
-    void argumentCounts(std::span<const Token> statement)
-    {
-        for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
-            if (statement[i].kind != TokenKind::Function || !isBracket(m_program, statement[i + 1], '('))
-                continue;
-            if (const Command *command = commandOf(statement[i]))
-                checkCount(statement[i], *command, argumentCount(statement, i + 2, closingBracket(statement, i + 1)));
-        }
-        const Token &first = statement.front();
-        if (first.kind != TokenKind::Instruction || isWord(first, m_words.define))
+        for (const ArgumentCount &count : m_counts)
+            warnCount(count.token, count.count);
+        if (m_first.kind != TokenKind::Instruction || m_first.command == m_words.define)
             return;
-        const Command *command = commandOf(first);
+        const Command &command = m_commands[static_cast<std::size_t>(m_first.command)];
         // Block words without arguments (Else, EndIf, …) are not checked: what follows them on
         // their statement is not theirs.
-        if (!command || (blockWordOf(first) && command->minArguments == 0))
+        if (m_blockWordOf[static_cast<std::size_t>(m_first.command)] && command.minArguments == 0)
             return;
-        std::size_t end = 1;
-        while (end < statement.size() && !isWord(statement[end], m_words.then))
-            ++end;
-        checkCount(first, *command, argumentCount(statement, 1, end));
+        if (const int count = leadingArguments(); !countFits(command, count))
+            warnCount(m_first, count);
     }
 
     std::string_view m_program;
+    const lexing::LineLexer<lexing::Reach::ProgramLine> m_lexer;
     const Instructions &m_words = instructions();
+    const std::span<const Command> m_commands = commands();
+    const std::span<const BlockWord *const> m_blockWordOf = blockWordsByCommand();
+    const std::vector<std::uint8_t> &m_roles = roles();
     std::vector<Diagnostic> m_diagnostics;
     BlockTracker m_blocks;
     std::vector<Body> m_bodies;
-    std::vector<const Token *> m_openBrackets;
-    std::unordered_set<std::string> m_programParameters;
+    NameSet m_programParameters;
     bool m_programParametersUsed = false;
+    bool m_firstStatement = true;
+    std::vector<Token> m_statement; // a statement read again
+
+    // What reading the current statement found.
+    std::size_t m_count = 0; // its tokens so far
+    Token m_first;
+    std::vector<OpenBracket> m_open;
+    std::vector<StatementWord> m_blockWords;
+    std::vector<LabelWord> m_labels;
+    std::vector<ArgumentCount> m_counts;
+    std::size_t m_firstThen = kNone;
+    std::size_t m_argumentsEnd = kNone; // the first Then after the first token
+    std::size_t m_functionAt = kNone; // the last function name
+    Word m_function;
+    std::size_t m_gotoAt = kNone; // the last Goto
+    int m_leadingCommas = 0; // outside brackets, before m_argumentsEnd
+    bool m_endsWithComment = false;
+    bool m_ifOrElseIfSeen = false;
+    bool m_balanced = true;
 };
 
 } // namespace

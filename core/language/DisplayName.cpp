@@ -4,10 +4,8 @@
 
 namespace qarmel {
 
-std::string utf8Of(std::string_view codes)
+void appendUtf8Of(std::string &text, std::string_view codes)
 {
-    std::string text;
-    text.reserve(codes.size());
     for (const char c : codes) {
         const char32_t u = glyphOf(static_cast<Code>(c));
         if (u < 0x80) {
@@ -21,6 +19,13 @@ std::string utf8Of(std::string_view codes)
             text += static_cast<char>(0x80 | (u & 0x3F));
         }
     }
+}
+
+std::string utf8Of(std::string_view codes)
+{
+    std::string text;
+    text.reserve(codes.size());
+    appendUtf8Of(text, codes);
     return text;
 }
 

@@ -16,6 +16,11 @@ std::vector<Token> lexLine(std::string_view line);
 // caller walking a program line by line keeps program positions and reuses one vector.
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens);
 
+// Appends the tokens of the line of `program` that starts at `lineStart`, positions counted from
+// the program's start, without first looking for the line's end; gives where the line's line feed
+// is (program.size() when it is the last line).
+std::size_t appendProgramLineTokens(std::string_view program, std::size_t lineStart, std::vector<Token> &tokens);
+
 // The first token of a line at or after `from` (spaces skipped), positions from the line's start;
 // an empty Unknown token at the line's end. Lets a scan that skips most of a line read one word.
 Token firstToken(std::string_view line, std::size_t from);

@@ -29,9 +29,8 @@ void forEachStatement(std::string_view program, Visit &&visit, OnLine &&onLine)
 {
     std::vector<Token> tokens;
     for (std::size_t start = 0; start < program.size() || start == 0;) {
-        const LineSpan line = lineFrom(program, start);
         tokens.clear();
-        appendLineTokens(program.substr(start, line.end - start), static_cast<int>(start), tokens);
+        const std::size_t feed = appendProgramLineTokens(program, start, tokens);
         onLine(static_cast<int>(start));
         std::size_t first = 0;
         for (std::size_t i = 0; i <= tokens.size(); ++i) {
@@ -40,9 +39,9 @@ void forEachStatement(std::string_view program, Visit &&visit, OnLine &&onLine)
                 first = i + 1;
             }
         }
-        if (line.next >= program.size())
+        if (feed + 1 >= program.size())
             break;
-        start = line.next;
+        start = feed + 1;
     }
 }
 

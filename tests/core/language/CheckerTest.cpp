@@ -149,6 +149,34 @@ TEST(Checker, BrokenProgramsGetExactlyTheirDiagnostics)
         EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
 }
 
+// Each statement of a line is checked on its own: its Local names, the parameters of its Define,
+// its labels and its argument counts, whatever shares the line.
+TEST(Checker, StatementsSharingALineAreCheckedEachOnItsOwn)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string diagnostics;
+    } cases[] = {
+        {"second Local of a line", "(a)\r\nPrgm\r\nLocal b:Local a\r\nEndPrgm",
+         "25+1 a is a parameter, so Local cannot name it.\n"},
+        {"Define, Local and EndFunc on one line", "Define f(x)=Func:Local x:EndFunc",
+         "23+1 x is a parameter, so Local cannot name it.\n"},
+        {"inner Define's parameters end with its body",
+         "(a)\r\nPrgm\r\nDefine g(b)=Prgm:Local a,b:EndPrgm\r\nLocal a,b\r\nEndPrgm",
+         "36+1 b is a parameter, so Local cannot name it.\n53+1 a is a parameter, so Local cannot name it.\n"},
+        {"loop closed earlier on the line", "For i,1,2:If i=1 Then:Exit:EndIf:EndFor:Cycle",
+         "40+5 Cycle must be inside a For, While or Loop.\n"},
+        {"labels and jumps of one line", "Lbl a:Goto a:Goto b:Lbl A",
+         "18+1 Goto b has no Lbl b to go to.\n24+1 The label A is defined twice.\n"},
+        {"nested calls and the next statement's instruction", "sin(mid(\"a\",1,2,3),2):Output 1,2",
+         "0+3 sin takes 1 argument, not 2.\n4+3 mid takes 2 to 3 arguments, not 4.\n"
+         "22+6 Output takes 3 arguments, not 2.\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
+}
+
 TEST(Checker, ArgumentCountsAreWarningsAndTheRestErrors)
 {
     const std::vector<Diagnostic> diagnostics = check("sin(1,2)\r\nEndIf");

@@ -142,5 +142,46 @@ TEST(Lexer, ProgramPositionsCountLineBreaksAsTwo)
     EXPECT_EQ(tokens, expected);
 }
 
+// A program is lexed line by line without looking for each line's end first; every line must give
+// the tokens it gives alone, a string or comment stopping before "\r\n" but not before a lone "\r".
+TEST(Lexer, ProgramLinesGiveTheTokensOfTheirLines)
+{
+    const std::string programs[] = {
+        "Disp \"open\r\nx\xA9 note\r\n\r\ny",
+        "a\rb\r\n\"s\rt\"\n\xA9 c\r",
+        "Lbl\r\ntop:Goto\r\nend",
+        "\r\n\r\n",
+        "mid(\"a\",1)\x16s:\xA9",
+    };
+    for (const std::string &program : programs) {
+        std::vector<Token> expected;
+        for (std::size_t start = 0; start < program.size();) {
+            const LineSpan line = lineFrom(program, start);
+            for (Token token : lexLine(std::string_view(program).substr(start, line.end - start))) {
+                token.position += static_cast<int>(start);
+                expected.push_back(token);
+            }
+            start = line.next;
+        }
+        EXPECT_EQ(lexProgram(program), expected) << program;
+    }
+}
+
+TEST(Lexer, FirstTokenFromAPlace)
+{
+    const std::string line = "Local  x,y";
+    const struct {
+        std::size_t from;
+        Token token;
+    } cases[] = {
+        {0, {0, 5, K::Instruction}},
+        {5, {7, 1, K::UserName}},
+        {8, {8, 1, K::Comma}},
+        {10, {10, 0, K::Unknown}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(firstToken(line, c.from), c.token) << c.from;
+}
+
 } // namespace
 } // namespace qarmel
