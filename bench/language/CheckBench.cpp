@@ -18,11 +18,13 @@ std::string programOfSize(std::size_t bytes)
     std::string program = "(n)\r\nPrgm\r\nLocal i,s\r\n";
     const std::string tail = "EndPrgm";
     for (int i = 0; program.size() + tail.size() < bytes; ++i) {
+        // Labels stay unique at every size, so the program stays valid; variables repeat.
+        const std::string label = "l" + std::to_string(i);
         const std::string k = std::to_string(i % 1000);
-        program += "Lbl l" + k + "\r\nFor i,1,n\r\n  If mod(i,3)=0 Then\r\n    s+i^2\x16s" + k
+        program += "Lbl " + label + "\r\nFor i,1,n\r\n  If mod(i,3)=0 Then\r\n    s+i^2\x16s" + k
                    + "\r\n  Else\r\n    Disp \"Value, please\",string(i)\r\n  EndIf\r\nEndFor\r\n"
-                     "\xA9 a note (not code\r\nIf s>10:Goto l"
-                   + k + "\r\n";
+                     "\xA9 a note (not code\r\nIf s>10:Goto "
+                   + label + "\r\n";
     }
     return program + tail;
 }
