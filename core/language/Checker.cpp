@@ -433,9 +433,12 @@ private:
         for (const LabelWord &label : m_labels) {
             const Token name = label.word.token(TokenKind::LabelName);
             Body &body = m_bodies.back();
-            if (label.jump)
-                body.jumps.push_back(name);
-            else if (!body.labels.insert(text(name)))
+            // A jump to a label already defined needs no look-up when the body closes: labels are
+            // only ever added, and the set's slot for it is still in cache now.
+            if (label.jump) {
+                if (!body.labels.contains(text(name)))
+                    body.jumps.push_back(name);
+            } else if (!body.labels.insert(text(name)))
                 error(name, quoting("The label ", text(name), " is defined twice."));
         }
     }

@@ -192,6 +192,10 @@ public:
             bool labelWord = false; // this token is Lbl or Goto
             switch (startOf(text, p)) {
             case Start::Blank:
+                // A carriage return before a line feed ends a program line at once, sparing the
+                // line feed a second trip through this switch: every line ends so.
+                if (reach == Reach::ProgramLine && at(text, p + 1) == '\n')
+                    return p + 1;
                 ++p;
                 continue;
             case Start::LineFeed:
