@@ -334,8 +334,9 @@ private:
             m_counts.push_back({function, count});
     }
 
-    // The tokens of the statement read, read again.
-    std::span<const Token> statementTokens()
+    // The tokens of the statement read, read again. Out of line: its lexer loop would otherwise
+    // weigh on every statement's checks, which rarely need it.
+    [[gnu::noinline]] std::span<const Token> statementTokens()
     {
         m_statement.clear();
         StatementTokens tokens{m_statement};
@@ -349,21 +350,38 @@ private:
         if (m_firstStatement && m_count > 0 && isBracket(m_program, m_first, '('))
             m_programParameters = parametersIn(statementTokens(), 0);
         m_firstStatement = false;
+        if (!m_open.empty())
+            unclosedBrackets();
+        if (!m_blockWords.empty())
+            blockWords();
+        if (m_count == 0)
+            return;
+        if (m_first.kind == TokenKind::Instruction)
+            firstInstruction();
+        if (!m_labels.empty())
+            labels();
+        if (m_balanced && m_open.empty())
+            argumentCounts();
+    }
+
+    [[gnu::noinline]] void unclosedBrackets()
+    {
         for (const OpenBracket &open : m_open)
             error(Token{open.position, 1, TokenKind::Bracket},
                   std::string("This ") + open.bracket + " is not closed in its statement.");
-        blockWords();
-        if (m_count == 0)
-            return;
-        if (isWord(m_first, m_words.cycle) || isWord(m_first, m_words.exit)) {
+    }
+
+    // The checks of a statement that begins with an instruction which needs a place (Cycle, Exit)
+    // or has its names read again (Local).
+    void firstInstruction()
+    {
+        const int command = m_first.command;
+        if (command == m_words.cycle || command == m_words.exit) {
             if (!m_blocks.insideLoop())
                 error(m_first, std::string(text(m_first)) + " must be inside a For, While or Loop.");
         }
-        if (isWord(m_first, m_words.local))
+        if (command == m_words.local)
             localNames(statementTokens());
-        labels();
-        if (m_balanced && m_open.empty())
-            argumentCounts();
     }
 
     // An If opens a block only when Then ends its statement; a one-line If is no block word.
