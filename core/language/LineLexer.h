@@ -5,6 +5,7 @@
 #include "core/language/Token.h"
 #include "core/language/WordKey.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -325,16 +326,19 @@ private:
     // The run of name codes from p with its key.
     [[gnu::always_inline]] static NameRun nameRun(std::string_view text, std::size_t p)
     {
+        // The key's codes first, then the rest of a longer run: neither loop asks, per code,
+        // whether the key is full.
         std::uint64_t key = 0;
-        unsigned shift = 0;
         std::size_t end = p;
-        for (; end < text.size(); ++end, shift += 8) {
+        const std::size_t keyEnd = std::min(text.size(), p + kLongestWord);
+        for (unsigned shift = 0; end < keyEnd; ++end, shift += 8) {
             const Code folded = foldedNameCode(text[end]);
             if (folded == 0)
-                break;
-            if (shift < 8 * kLongestWord)
-                key |= std::uint64_t{folded} << shift;
+                return {end, key};
+            key |= std::uint64_t{folded} << shift;
         }
+        while (end < text.size() && foldedNameCode(text[end]) != 0)
+            ++end;
         return {end, key};
     }
 

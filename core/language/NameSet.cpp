@@ -21,11 +21,6 @@ bool NameSet::FoldedEqual::operator()(std::string_view a, std::string_view b) co
                       [](char x, char y) { return foldedCase(x) == foldedCase(y); });
 }
 
-std::size_t NameSet::slotOf(std::uint64_t key) const
-{
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_keys.size() - 1);
-}
-
 void NameSet::grow()
 {
     std::vector<std::uint64_t> keys(std::max<std::size_t>(16, m_keys.size() * 2), 0);

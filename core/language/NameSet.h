@@ -24,7 +24,11 @@ private:
         bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
 
-    std::size_t slotOf(std::uint64_t key) const;
+    // Here, to be inlined into every probe.
+    std::size_t slotOf(std::uint64_t key) const
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (m_keys.size() - 1);
+    }
     void grow();
 
     std::vector<std::uint64_t> m_keys; // open addressing; 0 marks a free slot (no key is 0)
