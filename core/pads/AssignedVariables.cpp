@@ -157,13 +157,8 @@ private:
     // The name after the store arrow at `p`, if a name follows it.
     void storedName(std::size_t p)
     {
-        std::size_t start = p + 1;
-        while (start < m_program.size() && (m_program[start] == ' ' || m_program[start] == '\r'))
-            ++start;
-        if (start == m_program.size() || codeClass(m_program[start]) != CodeClass::Letter)
-            return;
-        const NameRun run = nameRun(m_program, start);
-        addName(NameSpan{start, run.end, run.key, mayJoinName(m_program, run.end)});
+        if (const std::optional<NameSpan> name = nameFrom(m_program, p + 1))
+            addName(*name);
     }
 
     // The rest of the line from `p`, without its line break, for the lexer. The line's end is
@@ -207,9 +202,7 @@ private:
     // where the scan goes on, past the statement read or at its start.
     std::size_t statement(std::size_t start)
     {
-        std::size_t p = start;
-        while (p < m_program.size() && (m_program[p] == ' ' || m_program[p] == '\r'))
-            ++p;
+        const std::size_t p = skipBlanks(m_program, start);
         if (p + 1 >= m_program.size())
             return start;
         const std::uint32_t seconds = kAssigningSeconds[static_cast<Code>(m_program[p])];

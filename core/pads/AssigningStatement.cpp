@@ -74,16 +74,10 @@ private:
         m_p += m_p < m_text.size() && m_text[m_p] == '"';
     }
 
-    // A name from `p` on, spaces skipped, to note: the word after a store arrow, or the first word
-    // of For's and Define's first argument, which they fill in whatever follows it.
     void nameAt(std::size_t p)
     {
-        while (p < m_text.size() && isSpace(m_text[p]))
-            ++p;
-        if (p < m_text.size() && codeClass(m_text[p]) == CodeClass::Letter) {
-            const NameRun run = nameRun(m_text, p);
-            m_names.push_back({p, run.end, run.key, mayJoinName(m_text, run.end)});
-        }
+        if (const std::optional<NameSpan> name = nameFrom(m_text, p))
+            m_names.push_back(*name);
     }
 
     bool fills(bool last) const
@@ -105,10 +99,8 @@ private:
     void argumentEnded(bool last)
     {
         if (fills(last)) {
-            std::size_t start = m_argumentStart;
+            const std::size_t start = skipBlanks(m_text.substr(0, m_p), m_argumentStart);
             std::size_t end = m_p;
-            while (start < end && isSpace(m_text[start]))
-                ++start;
             while (end > start && isSpace(m_text[end - 1]))
                 --end;
             if (start < end && codeClass(m_text[start]) == CodeClass::Letter) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,25 @@ struct NameSpan {
     std::uint64_t key;
     bool joined;
 };
+
+// Where the text goes on after the spaces and carriage returns from `p`.
+inline std::size_t skipBlanks(std::string_view text, std::size_t p)
+{
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\r'))
+        ++p;
+    return p;
+}
+
+// The name from `p` on, blanks skipped, if one starts there: the word after a store arrow, or the
+// first word of For's and Define's first argument, which they fill in whatever follows it.
+inline std::optional<NameSpan> nameFrom(std::string_view text, std::size_t p)
+{
+    p = skipBlanks(text, p);
+    if (p == text.size() || codeClass(text[p]) != CodeClass::Letter)
+        return std::nullopt;
+    const NameRun run = nameRun(text, p);
+    return NameSpan{p, run.end, run.key, mayJoinName(text, run.end)};
+}
 
 // Reads the statement from `from` (just after the instruction's word) to its ':' or line break,
 // appending to `names`, in text order, the names it assigns: the one its instruction fills in and
