@@ -1,6 +1,6 @@
 #include "app/FrmMain.h"
 #include "startup/Features.h"
-#include "tests/gui/support/FakePlatform.h"
+#include "tests/gui/support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,24 +8,19 @@
 #include <QtTest>
 
 // The main window with every feature in it, as the application shows it.
-class TestWholeWindow : public QObject {
+class TestWholeWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
+    void cleanup() { stop(); }
+
     void everythingClickableHasAnAccessibleName()
     {
-        FakePlatform fake;
-        FrmMain window(fake.platform());
-        installFeatures(window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The pads behind the open one are built when first opened.
-        for (int pad = 0; pad < qarmel::kPadCount; ++pad)
-            window.padBody(static_cast<qarmel::Pad>(pad));
+        QVERIFY(start(installFeatures));
 
         int clickable = 0;
         QStringList nameless;
-        for (QWidget *widget : window.findChildren<QWidget *>()) {
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
             // Qt's own parts (the menu bar's overflow button, a line edit's clear button) name themselves.
             const bool ours = !widget->objectName().startsWith(QLatin1String("qt_"))
                               && !qobject_cast<QLineEdit *>(widget->parentWidget());
