@@ -6,17 +6,26 @@
 
 #include <QAction>
 
+namespace {
+
+FrmSearch *frmSearchOf(FrmMain &window)
+{
+    return window.findChild<FrmSearch *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 // The find window is made when first asked for: until then it would only slow the window's start.
 void installSearch(FrmMain &window)
 {
     QObject::connect(window.menu().FindMenu, &QAction::triggered, &window, [&window] {
-        auto *frmSearch = window.findChild<FrmSearch *>(QString(), Qt::FindDirectChildrenOnly);
+        FrmSearch *frmSearch = frmSearchOf(window);
         (frmSearch ? frmSearch : new FrmSearch(window))->FindMenu();
     });
 }
 
 void resetFindWindowValues(FrmMain &window)
 {
-    if (auto *frmSearch = window.findChild<FrmSearch *>(QString(), Qt::FindDirectChildrenOnly))
+    if (FrmSearch *frmSearch = frmSearchOf(window))
         frmSearch->resetProgramWideValues();
 }
