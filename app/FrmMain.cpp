@@ -67,6 +67,15 @@ QScrollArea *scrollingColumn(QWidget *contents)
     return area;
 }
 
+// The window's slate is its own background only: its parts keep the desktop's window colour, in
+// which the menu bar, the scrolled columns and the controls' outlines are drawn.
+void keepDesktopWindowColour(QWidget &part)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    part.setPalette(palette);
+}
+
 } // namespace
 
 FrmMain::FrmMain(const Platform &platform, QWidget *parent)
@@ -86,7 +95,9 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_lockKeys(new LockKeys(*platform.locks, this))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setStyleSheet(theme::windowStyleSheet());
+    m_fileStrip->setStyleSheet(theme::fileStripStyleSheet());
+    m_statusStrip->setStyleSheet(theme::statusStripStyleSheet());
+    m_txt->setStyleSheet(theme::textAreaStyleSheet());
     setCentralWidget(buildCentre());
     placeWindow();
     connectMenu();
@@ -183,6 +194,8 @@ void FrmMain::load()
         palette.setColor(QPalette::Window, theme::kWindow);
         setPalette(palette);
         setAutoFillBackground(true);
+        keepDesktopWindowColour(*menuBar());
+        keepDesktopWindowColour(*centralWidget());
         showLocks();
         updateCounter();
         updateTitle();
@@ -216,6 +229,7 @@ void FrmMain::showCaretPlace(const QString &place)
 
 void FrmMain::addBottomPanel(QDockWidget &panel, int height)
 {
+    keepDesktopWindowColour(panel);
     addDockWidget(Qt::BottomDockWidgetArea, &panel);
     resizeDocks({&panel}, {height}, Qt::Vertical);
 }

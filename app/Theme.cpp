@@ -28,25 +28,39 @@ QFont headingFont()
     return font;
 }
 
-QString windowStyleSheet()
+QString fileStripStyleSheet()
 {
     return QStringLiteral(R"(
-#FileStrip, #StatusStrip { background: %1; border: 1px solid %2; border-radius: 6px; }
-#FileStrip QLabel, #StatusStrip QLabel { color: %3; }
+#FileStrip { background: %1; border: 1px solid %2; border-radius: 6px; }
+#FileStrip QLabel { color: %3; }
 #StripHeading { font-weight: bold; font-size: 11pt; color: %4; }
-ProgramTextArea {
-    background: %5; color: %6; border: 1px solid %2;
-    selection-background-color: %7; selection-color: %8;
-}
-ProgramTextArea:disabled { background: %9; color: %10; }
-#StatusStrip QLineEdit { background: %11; border: 1px solid %2; border-radius: 3px; }
-#StatusStrip QProgressBar { background: %2; border: 1px solid %2; border-radius: 3px; max-height: 12px; }
-#StatusStrip QProgressBar::chunk { background: %12; border-radius: 2px; }
-#PadScroll, #PadScroll > #qt_scrollarea_viewport { background: transparent; }
 )")
-        .arg(css(kStrip), css(kStripEdge), css(kStripInk), css(kHeadingInk), css(kPaper), css(kPaperInk),
-             css(kSelection), css(kSelectionInk), css(kPaperDisabled), css(kPaperDisabledInk), css(kField),
-             css(kProgress));
+        .arg(css(kStrip), css(kStripEdge), css(kStripInk), css(kHeadingInk));
+}
+
+QString statusStripStyleSheet()
+{
+    return QStringLiteral(R"(
+#StatusStrip { background: %1; border: 1px solid %2; border-radius: 6px; }
+#StatusStrip QLabel { color: %3; }
+#StatusStrip QLineEdit { background: %4; border: 1px solid %2; border-radius: 3px; }
+#StatusStrip QProgressBar { background: %2; border: 1px solid %2; border-radius: 3px; max-height: 12px; }
+#StatusStrip QProgressBar::chunk { background: %5; border-radius: 2px; }
+)")
+        .arg(css(kStrip), css(kStripEdge), css(kStripInk), css(kField), css(kProgress));
+}
+
+QString textAreaStyleSheet()
+{
+    return QStringLiteral(R"(
+ProgramTextArea {
+    background: %1; color: %2; border: 1px solid %3;
+    selection-background-color: %4; selection-color: %5;
+}
+ProgramTextArea:disabled { background: %6; color: %7; }
+)")
+        .arg(css(kPaper), css(kPaperInk), css(kStripEdge), css(kSelection), css(kSelectionInk), css(kPaperDisabled),
+             css(kPaperDisabledInk));
 }
 
 QString builderPadStyleSheet()

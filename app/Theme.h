@@ -90,8 +90,12 @@ inline constexpr int kCatalogRowHeight = 16;
 QFont captionFont();
 QFont headingFont();
 
-// The main window's strips and program text.
-QString windowStyleSheet();
+// The main window's strips and program text, each set on its own widget: a sheet on the whole
+// window would put every pad key through the style sheet engine at start-up, for rules that never
+// match them.
+QString fileStripStyleSheet();
+QString statusStripStyleSheet();
+QString textAreaStyleSheet();
 // The builders' pads: light push-buttons, the create button in the selection colour.
 QString builderPadStyleSheet();
 // The find window's boxes, check boxes and buttons.
