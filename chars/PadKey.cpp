@@ -85,7 +85,12 @@ QFont PadKey::faceFont(const QRectF &room) const
     font.setBold(!glyph);
     int pixelSize = glyph ? std::min(kGlyphPixelSize, static_cast<int>(room.height() * 0.78)) : kCaptionPixelSize;
     font.setPixelSize(pixelSize);
-    while (pixelSize > kSmallestPixelSize && QFontMetricsF(font).horizontalAdvance(text()) > room.width() - 4)
+    // A glyph's advance is read without shaping: shaping every key's face took a tenth of painting
+    // the main window for the first time.
+    const auto advance = [&](const QFontMetricsF &metrics) {
+        return glyph ? metrics.horizontalAdvance(text().front()) : metrics.horizontalAdvance(text());
+    };
+    while (pixelSize > kSmallestPixelSize && advance(QFontMetricsF(font)) > room.width() - 4)
         font.setPixelSize(--pixelSize);
     return font;
 }
