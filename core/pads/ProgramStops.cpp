@@ -1,9 +1,5 @@
 #include "core/pads/ProgramStops.h"
 
-#include "core/pads/CodeMasks.h"
-
-#include <bit>
-
 namespace qarmel {
 namespace {
 
@@ -28,24 +24,16 @@ ProgramStops::ProgramStops(std::string_view program) : m_program(program)
     load(0);
 }
 
-std::size_t ProgramStops::next()
+bool ProgramStops::loadNext()
 {
-    while (m_pending == 0) {
-        if (m_block + kMaskWidth >= m_program.size())
-            return m_program.size();
-        load(m_block + kMaskWidth);
-    }
-    const std::size_t stop = m_block + static_cast<std::size_t>(std::countr_zero(m_pending));
-    m_pending &= m_pending - 1;
-    return stop;
+    if (m_block + kMaskWidth >= m_program.size())
+        return false;
+    load(m_block + kMaskWidth);
+    return true;
 }
 
-void ProgramStops::resumeAt(std::size_t p)
+void ProgramStops::restartAt(std::size_t p)
 {
-    if (p < m_block + kMaskWidth) {
-        m_pending &= ~std::uint64_t{0} << (p - m_block);
-        return;
-    }
     m_inString = false;
     m_inComment = false;
     load(p);
