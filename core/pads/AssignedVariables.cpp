@@ -199,8 +199,9 @@ private:
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
-    // where the scan goes on, past the statement read or at its start.
-    std::size_t statement(std::size_t start)
+    // where the scan goes on, past the statement read or at its start. Inline: it runs at every
+    // ':' and line break, and most statements are passed after two look-ups.
+    [[gnu::always_inline]] std::size_t statement(std::size_t start)
     {
         const std::size_t p = skipBlanks(m_program, start);
         if (p + 1 >= m_program.size())
@@ -213,7 +214,7 @@ private:
     }
 
     // A statement that opens with the first two codes of an assigning instruction's word.
-    std::size_t assigningStatement(std::size_t start, std::size_t p)
+    [[gnu::noinline]] std::size_t assigningStatement(std::size_t start, std::size_t p)
     {
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
