@@ -22,10 +22,11 @@ inline constexpr std::size_t kMaskWidth = 64;
 namespace detail {
 
 template <Code... codes>
-std::array<std::uint64_t, sizeof...(codes)> fullBlockMasks(const char *block)
+[[gnu::always_inline]] inline std::array<std::uint64_t, sizeof...(codes)> fullBlockMasks(const char *block)
 {
     std::array<std::uint64_t, sizeof...(codes)> masks{};
 #if defined(__SSE2__)
+#pragma GCC unroll 4
     for (std::size_t part = 0; part < kMaskWidth; part += sizeof(__m128i)) {
         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + part));
         const auto bits = [&](Code code) {
@@ -49,7 +50,8 @@ std::array<std::uint64_t, sizeof...(codes)> fullBlockMasks(const char *block)
 // For each of `codes`, the mask of where it stands in text[from, from + 64): bit i for text[from + i].
 // Past the text's end no bit is set.
 template <Code... codes>
-std::array<std::uint64_t, sizeof...(codes)> codeMasks(std::string_view text, std::size_t from)
+[[gnu::always_inline]] inline std::array<std::uint64_t, sizeof...(codes)> codeMasks(std::string_view text,
+                                                                                    std::size_t from)
 {
     const std::size_t count = std::min(kMaskWidth, text.size() - from);
     if (count == kMaskWidth)

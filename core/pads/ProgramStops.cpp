@@ -7,8 +7,13 @@ namespace {
 // quote and not its closing one.
 std::uint64_t prefixParity(std::uint64_t bits)
 {
-    for (int shift = 1; shift < 64; shift *= 2)
-        bits ^= bits << shift;
+    // Written out: as a loop the compiler keeps the counter and shifts by a register.
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    bits ^= bits << 16;
+    bits ^= bits << 32;
     return bits;
 }
 
