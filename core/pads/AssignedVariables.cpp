@@ -219,17 +219,12 @@ private:
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
             return start;
-        m_spans.clear();
-        const std::size_t end = readAssigningStatement(m_program, word->end, word->filled, m_spans);
-        for (const NameSpan span : m_spans)
-            addName(span);
-        return end;
+        return readAssigningStatement(m_program, word->end, word->filled, [this](NameSpan span) { addName(span); });
     }
 
     std::string_view m_program;
     std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
     std::size_t m_lineEnd = 0;
-    std::vector<NameSpan> m_spans;
     NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
     std::unordered_set<std::string> m_longParameters;
