@@ -105,8 +105,7 @@ public:
         if (m_filled == Filled::First)
             nameAt(m_p);
         for (;;) {
-            while (m_p < m_text.size() && !kStructural[static_cast<Code>(m_text[m_p])])
-                ++m_p;
+            m_p = nextStructural(m_text, m_p);
             if (m_p == m_text.size())
                 return finished();
             switch (static_cast<Code>(m_text[m_p])) {
@@ -118,7 +117,7 @@ public:
                 m_p = std::min(m_text.find('\n', m_p), m_text.size());
                 return finished();
             case '"':
-                afterString();
+                m_p = afterString(m_text, m_p);
                 break;
             case kStoreArrow:
                 nameAt(++m_p);
@@ -137,13 +136,22 @@ public:
     }
 
 private:
-    // Past the closing quote, or at the line break of a string left open.
-    void afterString()
+    // The walks take and give positions rather than move m_p, which the compiler would store at
+    // every code.
+    static std::size_t nextStructural(std::string_view text, std::size_t p)
     {
-        ++m_p;
-        while (m_p < m_text.size() && m_text[m_p] != '"' && m_text[m_p] != '\n')
-            ++m_p;
-        m_p += m_p < m_text.size() && m_text[m_p] == '"';
+        while (p < text.size() && !kStructural[static_cast<Code>(text[p])])
+            ++p;
+        return p;
+    }
+
+    // Past the closing quote of the string opened at `p`, or at the line break of a string left open.
+    static std::size_t afterString(std::string_view text, std::size_t p)
+    {
+        ++p;
+        while (p < text.size() && text[p] != '"' && text[p] != '\n')
+            ++p;
+        return p + (p < text.size() && text[p] == '"');
     }
 
     void nameAt(std::size_t p)
