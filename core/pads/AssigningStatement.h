@@ -2,6 +2,7 @@
 
 #include "core/language/CodeClasses.h"
 #include "core/language/WordKey.h"
+#include "core/pads/CodeMasks.h"
 
 #include <algorithm>
 #include <array>
@@ -148,9 +149,7 @@ private:
     // Past the closing quote of the string opened at `p`, or at the line break of a string left open.
     static std::size_t afterString(std::string_view text, std::size_t p)
     {
-        ++p;
-        while (p < text.size() && text[p] != '"' && text[p] != '\n')
-            ++p;
+        p = firstOf<'"', '\n'>(text, p + 1);
         return p + (p < text.size() && text[p] == '"');
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -62,6 +63,28 @@ template <Code... codes>
     for (std::uint64_t &mask : masks)
         mask &= (std::uint64_t{1} << count) - 1;
     return masks;
+}
+
+// Where the first of `codes` stands in text[from, end), or the text's end (from <= end): sixteen
+// codes to a compare where the processor has vector compares, so that a long string is passed in
+// a few steps.
+template <Code... codes>
+std::size_t firstOf(std::string_view text, std::size_t from)
+{
+#if defined(__SSE2__)
+    for (; text.size() - from >= sizeof(__m128i); from += sizeof(__m128i)) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
+        __m128i same = _mm_setzero_si128();
+        ((same = _mm_or_si128(same, _mm_cmpeq_epi8(sixteen, _mm_set1_epi8(static_cast<char>(codes))))), ...);
+        if (const auto bits = static_cast<unsigned>(_mm_movemask_epi8(same)); bits != 0)
+            return from + static_cast<std::size_t>(std::countr_zero(bits));
+    }
+#endif
+    for (; from < text.size(); ++from) {
+        if (((static_cast<Code>(text[from]) == codes) || ...))
+            return from;
+    }
+    return text.size();
 }
 
 } // namespace qarmel
