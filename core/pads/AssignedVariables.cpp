@@ -99,16 +99,22 @@ bool isBuiltIn(std::uint64_t key)
     return kBuiltIns.mayHold(key) && commandIndexOfKey(key) >= 0;
 }
 
-// A guess at how many names a program assigns, to size the set of names seen: one new name in
-// 32 codes is many, and past 4096 names growing the set costs little.
+// A guess at how many names a program assigns, to size the set of names seen and the list of
+// names from the start, so that filling them rehashes and moves nothing: one new name in 32 codes
+// is many, and past 4096 names growing them costs little.
 constexpr std::size_t kCodesPerName = 32;
 constexpr std::size_t kMostExpectedNames = 4096;
 
+std::size_t expectedNames(std::string_view program)
+{
+    return std::min(program.size() / kCodesPerName, kMostExpectedNames);
+}
+
 class AssignmentScan {
 public:
-    explicit AssignmentScan(std::string_view program)
-        : m_program(program), m_seenShort(std::min(program.size() / kCodesPerName, kMostExpectedNames))
+    explicit AssignmentScan(std::string_view program) : m_program(program), m_seenShort(expectedNames(program))
     {
+        m_names.reserve(expectedNames(program));
     }
 
     std::vector<std::string> run()
