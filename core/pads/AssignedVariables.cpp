@@ -174,27 +174,37 @@ private:
 
     // Adds a name read as one word unless it is a built-in. Names of up to 8 codes fold into their
     // key (0 for longer ones, not valid, which keep their folded text). A built-in's key joins the
-    // seen ones too: no user name can have it, and the next store to it costs one probe.
-    void addName(std::string_view name, std::uint64_t key)
+    // seen ones too: no user name can have it, and the next store to it costs one probe. Inline:
+    // it runs at every assignment.
+    [[gnu::always_inline]] void addName(std::string_view name, std::uint64_t key)
     {
-        if (key != 0) {
-            if (m_seenShort.insert(key) && !isBuiltIn(key))
-                m_names.emplace_back(name);
-        } else if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
+        if (key == 0)
+            addLongName(name);
+        else if (m_seenShort.insert(key) && !isBuiltIn(key))
+            m_names.emplace_back(name);
+    }
+
+    [[gnu::noinline]] void addLongName(std::string_view name)
+    {
+        if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }
     }
 
     // A name the lexer might join to a sign or a folder is lexed.
-    void addName(NameSpan span)
+    [[gnu::always_inline]] void addName(NameSpan span)
     {
-        if (span.joined) {
-            const std::string_view line = restOfLine(span.start);
-            add(line, firstToken(line, 0));
-        } else {
+        if (span.joined)
+            addJoinedName(span.start);
+        else
             addName(m_program.substr(span.start, span.end - span.start), span.key);
-        }
+    }
+
+    [[gnu::noinline]] void addJoinedName(std::size_t start)
+    {
+        const std::string_view line = restOfLine(start);
+        add(line, firstToken(line, 0));
     }
 
     // The name after the store arrow at `p`, if a name follows it.
