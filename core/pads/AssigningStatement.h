@@ -175,7 +175,8 @@ private:
     }
 
     // An argument the instruction fills in assigns when, spaces aside, its codes are one name's.
-    void argumentEnded(bool last)
+    // Inline, with the adding of the name it finds: every assigning statement ends an argument.
+    [[gnu::always_inline]] void argumentEnded(bool last)
     {
         if (fills(last)) {
             const std::size_t start = skipBlanks(m_text.substr(0, m_p), m_argumentStart);
