@@ -16,10 +16,10 @@ public:
     // Room for about `expected` keys from the start, so that filling the set rehashes nothing.
     explicit NameKeySet(std::size_t expected)
     {
-        while (m_slots.size() < 2 * expected) {
-            m_slots.resize(m_slots.size() * 2);
+        std::size_t slots = m_slots.size();
+        for (; slots < 2 * expected; slots *= 2)
             --m_shift;
-        }
+        m_slots.assign(slots, 0);
     }
 
     // Adds the key; tells whether it was new. Inline: a scan adds a name at every assignment.
