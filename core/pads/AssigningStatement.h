@@ -193,7 +193,7 @@ private:
         m_argumentStart = m_p + 1;
     }
 
-    std::size_t finished()
+    [[gnu::always_inline]] std::size_t finished()
     {
         argumentEnded(true);
         return m_p;
