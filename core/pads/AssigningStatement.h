@@ -149,7 +149,7 @@ private:
     // Past the closing quote of the string opened at `p`, or at the line break of a string left open.
     static std::size_t afterString(std::string_view text, std::size_t p)
     {
-        p = firstOf<'"', '\n'>(text, p + 1);
+        p = firstOf<AnyOf<'"', '\n'>>(text, p + 1);
         return p + (p < text.size() && text[p] == '"');
     }
 

@@ -47,18 +47,18 @@ void ProgramStops::restartAt(std::size_t p)
 void ProgramStops::load(std::size_t from)
 {
     m_block = from;
-    const auto masks = codeMasks<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, from);
+    // Store arrows and colons are alike here: stops outside strings and comments.
+    const auto masks =
+        codeMasks<AnyOf<'"'>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<'\n'>>(m_program, from);
     std::uint64_t quotes = masks[0];
     std::uint64_t comments = masks[1];
-    std::uint64_t arrows = masks[2];
-    std::uint64_t colons = masks[3];
-    const std::uint64_t breaks = masks[4];
+    std::uint64_t stops = masks[2];
+    const std::uint64_t breaks = masks[3];
     std::uint64_t commented = 0;
     const auto comment = [&](std::uint64_t range) {
         quotes &= ~range;
         comments &= ~range;
-        arrows &= ~range;
-        colons &= ~range;
+        stops &= ~range;
         commented |= range;
     };
     // A comment carried over runs to the first line break.
@@ -83,7 +83,7 @@ void ProgramStops::load(std::size_t from)
     const bool full = m_program.size() - from >= kMaskWidth;
     m_inString = full && (inString & lastBit) != 0;
     m_inComment = full && (commented & lastBit) != 0;
-    m_pending = ((arrows | colons) & ~inString) | breaks;
+    m_pending = (stops & ~inString) | breaks;
 }
 
 } // namespace qarmel
