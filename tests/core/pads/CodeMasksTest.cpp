@@ -72,8 +72,8 @@ TEST(CodeMasks, FirstOfFindsCodesAroundSixteenCodeSteps)
         std::size_t at; // where the ':' stands
         std::size_t from;
     } cases[] = {
-        {"at the start", 0, 0},       {"last of the first step", 15, 0}, {"first of the second step", 16, 0},
-        {"after a step's start", 17, 3}, {"among the last codes", 38, 0},    {"the very last code", 39, 20},
+        {"at the start", 0, 0},          {"last of the first step", 15, 0}, {"first of the second step", 16, 0},
+        {"after a step's start", 17, 3}, {"among the last codes", 38, 0},   {"the very last code", 39, 20},
     };
     for (const auto &c : cases) {
         std::string text = filler;
