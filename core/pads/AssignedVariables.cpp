@@ -184,6 +184,7 @@ private:
             m_names.emplace_back(name);
     }
 
+    // Out of line, as is addJoinedName: such names are rare, and the inline path stays short.
     [[gnu::noinline]] void addLongName(std::string_view name)
     {
         if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
