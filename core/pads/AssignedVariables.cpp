@@ -1,6 +1,7 @@
 #include "core/pads/AssignedVariables.h"
 
 #include "core/language/CodeClasses.h"
+#include "core/language/CommandIndex.h"
 #include "core/language/CommandTable.h"
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
@@ -62,16 +63,58 @@ constexpr std::array<std::uint32_t, kCodeCount> kAssigningSeconds = [] {
     return seconds;
 }();
 
-// A guess at how many names a program assigns, to size the set of names seen: one new name in
-// 32 codes is many, and past 4096 names growing the set costs little.
+// One bit per hashed word key of the built-in names, in 512 bytes that stay cached: most new user
+// names are told from built-ins by one bit, without a probe into the command index.
+class BuiltInFilter {
+public:
+    constexpr BuiltInFilter()
+    {
+        for (const Command &command : detail::kCommands) {
+            const std::size_t bit = bitOf(*wordKey(command.name));
+            m_bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+    }
+
+    constexpr bool mayHold(std::uint64_t key) const
+    {
+        const std::size_t bit = bitOf(key);
+        return (m_bits[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
+private:
+    static constexpr std::size_t kBits = 4096;
+
+    static constexpr std::size_t bitOf(std::uint64_t key)
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 52) % kBits;
+    }
+
+    std::array<std::uint64_t, kBits / 64> m_bits{};
+};
+
+constexpr BuiltInFilter kBuiltIns;
+
+bool isBuiltIn(std::uint64_t key)
+{
+    return kBuiltIns.mayHold(key) && commandIndexOfKey(key) >= 0;
+}
+
+// A guess at how many names a program assigns, to size the set of names seen and the list of
+// names from the start, so that filling them rehashes and moves nothing: one new name in 32 codes
+// is many, and past 4096 names growing them costs little.
 constexpr std::size_t kCodesPerName = 32;
 constexpr std::size_t kMostExpectedNames = 4096;
 
+std::size_t expectedNames(std::string_view program)
+{
+    return std::min(program.size() / kCodesPerName, kMostExpectedNames);
+}
+
 class AssignmentScan {
 public:
-    explicit AssignmentScan(std::string_view program)
-        : m_program(program), m_seenShort(std::min(program.size() / kCodesPerName, kMostExpectedNames))
+    explicit AssignmentScan(std::string_view program) : m_program(program), m_seenShort(expectedNames(program))
     {
+        m_names.reserve(expectedNames(program));
     }
 
     std::vector<std::string> run()
@@ -131,27 +174,38 @@ private:
 
     // Adds a name read as one word unless it is a built-in. Names of up to 8 codes fold into their
     // key (0 for longer ones, not valid, which keep their folded text). A built-in's key joins the
-    // seen ones too: no user name can have it, and the next store to it costs one probe.
-    void addName(std::string_view name, std::uint64_t key)
+    // seen ones too: no user name can have it, and the next store to it costs one probe. Inline:
+    // it runs at every assignment.
+    [[gnu::always_inline]] void addName(std::string_view name, std::uint64_t key)
     {
-        if (key != 0) {
-            if (m_seenShort.insert(key) && commandIndexOfKey(key) < 0)
-                m_names.emplace_back(name);
-        } else if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
+        if (key == 0)
+            addLongName(name);
+        else if (m_seenShort.insert(key) && !isBuiltIn(key))
+            m_names.emplace_back(name);
+    }
+
+    // Out of line, as is addJoinedName: such names are rare, and the inline path stays short.
+    [[gnu::noinline]] void addLongName(std::string_view name)
+    {
+        if (std::string folded = foldedCase(name); !m_longParameters.contains(folded)) {
             if (m_seenLong.insert(std::move(folded)).second)
                 m_names.emplace_back(name);
         }
     }
 
     // A name the lexer might join to a sign or a folder is lexed.
-    void addName(NameSpan span)
+    [[gnu::always_inline]] void addName(NameSpan span)
     {
-        if (span.joined) {
-            const std::string_view line = restOfLine(span.start);
-            add(line, firstToken(line, 0));
-        } else {
+        if (span.joined)
+            addJoinedName(span.start);
+        else
             addName(m_program.substr(span.start, span.end - span.start), span.key);
-        }
+    }
+
+    [[gnu::noinline]] void addJoinedName(std::size_t start)
+    {
+        const std::string_view line = restOfLine(start);
+        add(line, firstToken(line, 0));
     }
 
     // The name after the store arrow at `p`, if a name follows it.
@@ -199,8 +253,9 @@ private:
     }
 
     // At a statement's start: reads the statement when an assigning instruction opens it and gives
-    // where the scan goes on, past the statement read or at its start.
-    std::size_t statement(std::size_t start)
+    // where the scan goes on, past the statement read or at its start. Inline: it runs at every
+    // ':' and line break, and most statements are passed after two look-ups.
+    [[gnu::always_inline]] std::size_t statement(std::size_t start)
     {
         const std::size_t p = skipBlanks(m_program, start);
         if (p + 1 >= m_program.size())
@@ -213,22 +268,17 @@ private:
     }
 
     // A statement that opens with the first two codes of an assigning instruction's word.
-    std::size_t assigningStatement(std::size_t start, std::size_t p)
+    [[gnu::noinline]] std::size_t assigningStatement(std::size_t start, std::size_t p)
     {
         const std::optional<Word> word = assigningWord(start, p);
         if (!word)
             return start;
-        m_spans.clear();
-        const std::size_t end = readAssigningStatement(m_program, word->end, word->filled, m_spans);
-        for (const NameSpan span : m_spans)
-            addName(span);
-        return end;
+        return readAssigningStatement(m_program, word->end, word->filled, [this](NameSpan span) { addName(span); });
     }
 
     std::string_view m_program;
     std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
     std::size_t m_lineEnd = 0;
-    std::vector<NameSpan> m_spans;
     NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
     std::unordered_set<std::string> m_longParameters;

@@ -16,14 +16,14 @@ public:
     // Room for about `expected` keys from the start, so that filling the set rehashes nothing.
     explicit NameKeySet(std::size_t expected)
     {
-        while (m_slots.size() < 2 * expected) {
-            m_slots.resize(m_slots.size() * 2);
+        std::size_t slots = m_slots.size();
+        for (; slots < 2 * expected; slots *= 2)
             --m_shift;
-        }
+        m_slots.assign(slots, 0);
     }
 
-    // Adds the key; tells whether it was new.
-    bool insert(std::uint64_t key)
+    // Adds the key; tells whether it was new. Inline: a scan adds a name at every assignment.
+    [[gnu::always_inline]] bool insert(std::uint64_t key)
     {
         std::size_t slot = find(key);
         if (m_slots[slot] == key)
@@ -49,7 +49,7 @@ private:
     }
 
     // Doubles the table, so that it stays at most half full and probes stay short.
-    void grow()
+    [[gnu::noinline]] void grow()
     {
         std::vector<std::uint64_t> old(m_slots.size() * 2);
         old.swap(m_slots);

@@ -1,9 +1,5 @@
 #include "core/pads/ProgramStops.h"
 
-#include "core/pads/CodeMasks.h"
-
-#include <bit>
-
 namespace qarmel {
 namespace {
 
@@ -11,8 +7,13 @@ namespace {
 // quote and not its closing one.
 std::uint64_t prefixParity(std::uint64_t bits)
 {
-    for (int shift = 1; shift < 64; shift *= 2)
-        bits ^= bits << shift;
+    // Written out: as a loop the compiler keeps the counter and shifts by a register.
+    bits ^= bits << 1;
+    bits ^= bits << 2;
+    bits ^= bits << 4;
+    bits ^= bits << 8;
+    bits ^= bits << 16;
+    bits ^= bits << 32;
     return bits;
 }
 
@@ -28,24 +29,16 @@ ProgramStops::ProgramStops(std::string_view program) : m_program(program)
     load(0);
 }
 
-std::size_t ProgramStops::next()
+bool ProgramStops::loadNext()
 {
-    while (m_pending == 0) {
-        if (m_block + kMaskWidth >= m_program.size())
-            return m_program.size();
-        load(m_block + kMaskWidth);
-    }
-    const std::size_t stop = m_block + static_cast<std::size_t>(std::countr_zero(m_pending));
-    m_pending &= m_pending - 1;
-    return stop;
+    if (m_block + kMaskWidth >= m_program.size())
+        return false;
+    load(m_block + kMaskWidth);
+    return true;
 }
 
-void ProgramStops::resumeAt(std::size_t p)
+void ProgramStops::restartAt(std::size_t p)
 {
-    if (p < m_block + kMaskWidth) {
-        m_pending &= ~std::uint64_t{0} << (p - m_block);
-        return;
-    }
     m_inString = false;
     m_inComment = false;
     load(p);
@@ -54,18 +47,18 @@ void ProgramStops::resumeAt(std::size_t p)
 void ProgramStops::load(std::size_t from)
 {
     m_block = from;
-    const auto masks = codeMasks<'"', kCommentMark, kStoreArrow, ':', '\n'>(m_program, from);
+    // Store arrows and colons are alike here: stops outside strings and comments.
+    const auto masks =
+        codeMasks<AnyOf<'"'>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<'\n'>>(m_program, from);
     std::uint64_t quotes = masks[0];
     std::uint64_t comments = masks[1];
-    std::uint64_t arrows = masks[2];
-    std::uint64_t colons = masks[3];
-    const std::uint64_t breaks = masks[4];
+    std::uint64_t stops = masks[2];
+    const std::uint64_t breaks = masks[3];
     std::uint64_t commented = 0;
     const auto comment = [&](std::uint64_t range) {
         quotes &= ~range;
         comments &= ~range;
-        arrows &= ~range;
-        colons &= ~range;
+        stops &= ~range;
         commented |= range;
     };
     // A comment carried over runs to the first line break.
@@ -90,7 +83,7 @@ void ProgramStops::load(std::size_t from)
     const bool full = m_program.size() - from >= kMaskWidth;
     m_inString = full && (inString & lastBit) != 0;
     m_inComment = full && (commented & lastBit) != 0;
-    m_pending = ((arrows | colons) & ~inString) | breaks;
+    m_pending = (stops & ~inString) | breaks;
 }
 
 } // namespace qarmel

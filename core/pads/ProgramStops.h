@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/pads/CodeMasks.h"
+
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -13,14 +16,33 @@ class ProgramStops {
 public:
     explicit ProgramStops(std::string_view program);
 
-    // The next stop in text order; the program's size after the last.
-    std::size_t next();
+    // The next stop in text order; the program's size after the last. Inline: the scan asks for
+    // every stop, and most come from the block already loaded.
+    std::size_t next()
+    {
+        while (m_pending == 0) {
+            if (!loadNext())
+                return m_program.size();
+        }
+        const std::size_t stop = m_block + static_cast<std::size_t>(std::countr_zero(m_pending));
+        m_pending &= m_pending - 1;
+        return stop;
+    }
 
     // Goes on from `p`, which follows the last stop given and stands outside any string or comment
     // (a statement's start, or its end when it was read past stops).
-    void resumeAt(std::size_t p);
+    void resumeAt(std::size_t p)
+    {
+        if (p - m_block < kMaskWidth)
+            m_pending &= ~std::uint64_t{0} << (p - m_block);
+        else
+            restartAt(p);
+    }
 
 private:
+    // Loads the block after the loaded one; false past the program's end.
+    bool loadNext();
+    void restartAt(std::size_t p);
     void load(std::size_t from);
 
     std::string_view m_program;

@@ -120,6 +120,30 @@ TEST(AssignedVariables, ReadsPastStringsAndCommentsOfAnyLength)
         EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
 }
 
+// An assigning statement's strings are passed sixteen codes at a time: a string must end where
+// its closing quote or line break stands, whichever step or the text's end holds it.
+TEST(AssignedVariables, ReadsTheStringsOfAssigningStatementsToTheirEnd)
+{
+    const auto text = [](std::size_t length) { return std::string(length, 'p'); };
+    const struct {
+        const char *name;
+        std::string program;
+        Names names;
+    } cases[] = {
+        {"closing quote last of the first step", "Input \"" + text(15) + "\",v", {"v"}},
+        {"closing quote first of the second step", "Input \"" + text(16) + "\",v", {"v"}},
+        {"closing quote within the second step", "Input \"" + text(20) + "\",v\r\n", {"v"}},
+        {"closing quote first of the third step", "Input \"" + text(32) + "\",v\r\n", {"v"}},
+        {"closing quote the program's last code", "1" + sto + "a:Input \"" + text(30) + "\"", {"a"}},
+        {"a string left open ends with its line", "Input \"" + text(20) + ",no\r\n1" + sto + "yes", {"yes"}},
+        {"a string left open to the program's end", "Input \"" + text(40) + ",no", {}},
+        {"a comma in a long string splits nothing", "Request \"" + text(18) + ",x\",n,0\r\n", {"n"}},
+        {"a string across a 64-code border", text(50) + ":Input \"" + text(20) + "\",v:1" + sto + "w", {"v", "w"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;
+}
+
 // A sign or folder mark right after a name may make it part of a built-in's or a folder's name:
 // those names are read by the lexer.
 TEST(AssignedVariables, LexesNamesJoinedToASign)
