@@ -85,8 +85,8 @@ QFont PadKey::faceFont(const QRectF &room) const
     font.setBold(!glyph);
     int pixelSize = glyph ? std::min(kGlyphPixelSize, static_cast<int>(room.height() * 0.78)) : kCaptionPixelSize;
     font.setPixelSize(pixelSize);
-    // A glyph's advance is read without shaping: shaping every key's face took a tenth of painting
-    // the main window for the first time.
+    // A glyph's advance is read without text shaping, which the first paint of the main window
+    // would otherwise run for each of its hundred keys.
     const auto advance = [&](const QFontMetricsF &metrics) {
         return glyph ? metrics.horizontalAdvance(text().front()) : metrics.horizontalAdvance(text());
     };
