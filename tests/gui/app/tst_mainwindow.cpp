@@ -4,6 +4,7 @@
 #include "app/PadPanel.h"
 #include "app/PadStackWidget.h"
 #include "app/StatusStrip.h"
+#include "app/Theme.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAction>
@@ -269,6 +270,22 @@ private slots:
         }
         QCOMPARE(window->padStack().height(), kSlotTops.back() + kPadHeight);
         QVERIFY(window->padStack().parentWidget()->height() < window->padStack().height());
+    }
+
+    // The slate is the window's own background; its parts are drawn in the desktop's window colour.
+    // No style sheet lies over the pads, whose hundreds of keys the style sheet engine would
+    // otherwise polish one by one at start-up.
+    void theSlateIsTheWindowsOwnBackground()
+    {
+        QCOMPARE(window->palette().color(QPalette::Window), theme::kWindow);
+        const QColor desktop = QApplication::palette().color(QPalette::Window);
+        QCOMPARE(window->menuBar()->palette().color(QPalette::Window), desktop);
+        for (QWidget *contents :
+             {static_cast<QWidget *>(&window->padStack()), &window->characterPadArea(), &window->catalogArea()}) {
+            QCOMPARE(contents->palette().color(QPalette::Window), desktop);
+            for (QWidget *part = contents; part; part = part->parentWidget())
+                QVERIFY2(part->styleSheet().isEmpty(), qPrintable(part->objectName()));
+        }
     }
 
     void sizeAndPlaceAreKeptBetweenRuns()
