@@ -27,6 +27,8 @@ public:
                 slot = (slot + 1) % kSlotCount;
             m_keys[slot] = key;
             m_commands[slot] = static_cast<std::int16_t>(i);
+            const std::size_t bit = bitOf(key);
+            m_mayHold[bit / 64] |= std::uint64_t{1} << (bit % 64);
         }
     }
 
@@ -41,6 +43,15 @@ public:
         }
     }
 
+    // False for most keys of no built-in, from one bit of 512 bytes that stay cached: a caller that
+    // mostly meets the user's names tells them without a probe into the keys. The lexer, which
+    // mostly meets built-ins, probes at once.
+    constexpr bool mayHold(std::uint64_t key) const
+    {
+        const std::size_t bit = bitOf(key);
+        return (m_mayHold[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
 private:
     static constexpr std::size_t kSlotCount = 2048;
 
@@ -49,8 +60,17 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 53) % kSlotCount;
     }
 
+    static constexpr std::size_t kFilterBits = 4096;
+
+    static constexpr std::size_t bitOf(std::uint64_t key)
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 52) % kFilterBits;
+    }
+
     std::array<std::uint64_t, kSlotCount> m_keys{};
     std::array<std::int16_t, kSlotCount> m_commands{};
+    // Last, so that the keys the lexer probes keep their place: before them it slowed checking by 4%.
+    std::array<std::uint64_t, kFilterBits / 64> m_mayHold{};
 };
 
 inline constexpr CommandIndex kCommandIndex;

@@ -10,11 +10,6 @@ std::span<const Command> commands()
     return detail::kCommands;
 }
 
-int commandIndexOfKey(std::uint64_t key)
-{
-    return detail::kCommandIndex.find(key);
-}
-
 int commandIndexOf(std::string_view name)
 {
     const std::optional<std::uint64_t> key = wordKey(name);

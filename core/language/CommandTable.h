@@ -31,7 +31,4 @@ const Command *findCommand(std::string_view name);
 // Its index in commands(), or -1.
 int commandIndexOf(std::string_view name);
 
-// The same by the name's wordKey (see WordKey.h).
-int commandIndexOfKey(std::uint64_t key);
-
 } // namespace qarmel

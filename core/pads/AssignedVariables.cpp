@@ -63,40 +63,10 @@ constexpr std::array<std::uint32_t, kCodeCount> kAssigningSeconds = [] {
     return seconds;
 }();
 
-// One bit per hashed word key of the built-in names, in 512 bytes that stay cached: most new user
-// names are told from built-ins by one bit, without a probe into the command index.
-class BuiltInFilter {
-public:
-    constexpr BuiltInFilter()
-    {
-        for (const Command &command : detail::kCommands) {
-            const std::size_t bit = bitOf(*wordKey(command.name));
-            m_bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
-    }
-
-    constexpr bool mayHold(std::uint64_t key) const
-    {
-        const std::size_t bit = bitOf(key);
-        return (m_bits[bit / 64] >> (bit % 64) & 1) != 0;
-    }
-
-private:
-    static constexpr std::size_t kBits = 4096;
-
-    static constexpr std::size_t bitOf(std::uint64_t key)
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 52) % kBits;
-    }
-
-    std::array<std::uint64_t, kBits / 64> m_bits{};
-};
-
-constexpr BuiltInFilter kBuiltIns;
-
+// Inline, with the index's filter first: every new name is checked, and most are the user's.
 bool isBuiltIn(std::uint64_t key)
 {
-    return kBuiltIns.mayHold(key) && commandIndexOfKey(key) >= 0;
+    return detail::kCommandIndex.mayHold(key) && detail::kCommandIndex.find(key) >= 0;
 }
 
 // A guess at how many names a program assigns, to size the set of names seen and the list of

@@ -1,6 +1,8 @@
 #include "core/language/CommandTable.h"
 
+#include "core/language/CommandIndex.h"
 #include "core/language/Lexer.h"
+#include "core/language/WordKey.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ TEST(CommandTable, EveryRowIsFoundAndLexedAsOneWord)
     for (const Command &command : commands()) {
         const std::string name(command.name);
         EXPECT_EQ(findCommand(name), &command) << name;
+        EXPECT_TRUE(detail::kCommandIndex.mayHold(*wordKey(name))) << name;
         const std::vector<Token> tokens = lexLine(name + "(");
         ASSERT_EQ(tokens.size(), 2u) << name;
         EXPECT_EQ(tokens[0].length, static_cast<int>(name.size())) << name;
