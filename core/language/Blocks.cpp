@@ -67,7 +67,7 @@ std::optional<int> bracketPartner(std::string_view program, int position)
 {
     if (position < 0 || static_cast<std::size_t>(position) > program.size())
         return std::nullopt;
-    const std::size_t lineStart = program.substr(0, static_cast<std::size_t>(position)).rfind('\n') + 1;
+    const std::size_t lineStart = lineStartOf(program, static_cast<std::size_t>(position));
     const std::string_view line = program.substr(lineStart, lineFrom(program, lineStart).end - lineStart);
     const std::vector<Token> tokens = lexLine(line);
     const int inLine = position - static_cast<int>(lineStart);

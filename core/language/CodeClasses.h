@@ -57,8 +57,9 @@ constexpr std::array<CodeClass, kCodeCount> makeCodeClasses()
         set(c, CodeClass::Constant);
     set('_', CodeClass::Letter);
     set(' ', CodeClass::Space);
+    // A carriage return is blank; a line feed alone is a character like any other, so only the
+    // pair "\r\n" breaks a line.
     set('\r', CodeClass::LineBreak);
-    set('\n', CodeClass::LineBreak);
     set('"', CodeClass::Quote);
     set(kCommentMark, CodeClass::Comment);
     set(kStoreArrow, CodeClass::Store);

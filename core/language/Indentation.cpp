@@ -15,8 +15,7 @@ std::string_view lineAt(std::string_view program, std::size_t start)
 // The start of the line before the one starting at lineStart (which is not 0).
 std::size_t previousLineStart(std::string_view program, std::size_t lineStart)
 {
-    const std::size_t feed = lineStart - 1;
-    return feed == 0 ? 0 : program.substr(0, feed).rfind('\n') + 1;
+    return lineStart < 2 ? 0 : lineStartOf(program, lineStart - 2);
 }
 
 bool startsWithCloser(std::string_view line)

@@ -6,7 +6,8 @@
 #include <vector>
 
 // Splits program codes into tokens. Names are case-insensitive; a built-in name is recognised in
-// any case. A string or comment ends with its line.
+// any case. A string or comment ends with its line. Only the pair "\r\n" breaks a line; a line
+// feed alone (code 10) is a calculator character, inside a string or comment like any other.
 namespace qarmel {
 
 // The tokens of one line (the text holds no line break); positions count from the line's start.
@@ -17,8 +18,8 @@ std::vector<Token> lexLine(std::string_view line);
 void appendLineTokens(std::string_view line, int lineStart, std::vector<Token> &tokens);
 
 // Appends the tokens of the line of `program` that starts at `lineStart`, positions counted from
-// the program's start, without first looking for the line's end; gives where the line's line feed
-// is (program.size() when it is the last line).
+// the program's start, without first looking for the line's end; gives where the line feed of the
+// line's "\r\n" is (program.size() when it is the last line).
 std::size_t appendProgramLineTokens(std::string_view program, std::size_t lineStart, std::vector<Token> &tokens);
 
 // The first token of a line at or after `from` (spaces skipped), positions from the line's start;
@@ -28,12 +29,16 @@ Token firstToken(std::string_view line, std::size_t from);
 // The tokens of a whole program; positions count from the program's start.
 std::vector<Token> lexProgram(std::string_view program);
 
-// The next line of `text` from `start`: its end (before the line break) and the start of the line
+// The next line of `text` from `start`: its end (before its "\r\n") and the start of the line
 // after it (text.size() past the last line).
 struct LineSpan {
     std::size_t end;
     std::size_t next;
 };
 LineSpan lineFrom(std::string_view text, std::size_t start);
+
+// The start of the line that holds `position` (at most text.size()): just after the last "\r\n"
+// that ends at or before it.
+std::size_t lineStartOf(std::string_view text, std::size_t position);
 
 } // namespace qarmel

@@ -32,8 +32,7 @@ enum class Lexed {
 
 // How a token starting with a code is read: one look-up picks the path of a whole token.
 enum class Start : std::uint8_t {
-    Blank, // a space, or a carriage return
-    LineFeed,
+    Blank, // a space, or a carriage return (before a line feed, the line break's)
     Name,
     Number,
     Dot, // a number when a digit follows, else an operator
@@ -136,7 +135,6 @@ constexpr Tables makeTables()
             tables.starts[static_cast<Code>(command.name.front())] = Start::SignWord;
     }
     tables.starts[static_cast<Code>('.')] = Start::Dot;
-    tables.starts[static_cast<Code>('\n')] = Start::LineFeed;
     return tables;
 }
 
@@ -154,9 +152,9 @@ struct Lexeme {
     std::int16_t command = -1;
 };
 
-// What a lexer reads: one line, whose every code is its own (a line feed in it is a blank), or a
-// program from one line's start to that line's line feed (a carriage return before it is the line
-// break's, not a string's or comment's).
+// What a lexer reads: one line, whose every code is its own, or a program from one line's start to
+// that line's line break, "\r\n". A line feed alone (code 10) is a calculator character like any
+// other: a string or comment holds it, and elsewhere it is a token of its own.
 enum class Reach { Line, ProgramLine };
 
 // A sink that has done() is asked after each token whether the lexer should stop.
@@ -197,11 +195,6 @@ public:
                 // line feed a second trip through this switch: every line ends so.
                 if (reach == Reach::ProgramLine && at(text, p + 1) == '\n')
                     return p + 1;
-                ++p;
-                continue;
-            case Start::LineFeed:
-                if (reach == Reach::ProgramLine)
-                    return p;
                 ++p;
                 continue;
             case Start::Name:
@@ -391,10 +384,20 @@ private:
         return p;
     }
 
-    // The end of a line's text that stops at `feed`, a line feed.
-    static std::size_t beforeLineBreak(std::string_view text, std::size_t feed)
+    // Where the line break from `p` on stands (its carriage return), or the text's end.
+    static std::size_t lineBreakFrom(std::string_view text, std::size_t p)
     {
-        return text[feed - 1] == '\r' ? feed - 1 : feed;
+        const char *data = text.data();
+        for (std::size_t from = p + 1; from < text.size();) {
+            const void *feed = std::memchr(data + from, '\n', text.size() - from);
+            if (!feed)
+                break;
+            const auto at = static_cast<std::size_t>(static_cast<const char *>(feed) - data);
+            if (data[at - 1] == '\r')
+                return at - 1;
+            from = at + 1;
+        }
+        return text.size();
     }
 
     static std::size_t stringEnd(std::string_view text, std::size_t p)
@@ -404,20 +407,16 @@ private:
             return close ? static_cast<std::size_t>(static_cast<const char *>(close) - text.data()) + 1 : text.size();
         }
         std::size_t q = p + 1;
-        while (q < text.size() && text[q] != '"' && text[q] != '\n')
+        while (q < text.size() && text[q] != '"' && !(text[q] == '\r' && at(text, q + 1) == '\n'))
             ++q;
-        if (q == text.size())
-            return q;
-        return text[q] == '"' ? q + 1 : beforeLineBreak(text, q);
+        return q < text.size() && text[q] == '"' ? q + 1 : q;
     }
 
     static std::size_t commentEnd(std::string_view text, std::size_t p)
     {
         if (reach == Reach::Line)
             return text.size();
-        const void *feed = std::memchr(text.data() + p + 1, '\n', text.size() - p - 1);
-        return feed ? beforeLineBreak(text, static_cast<std::size_t>(static_cast<const char *>(feed) - text.data()))
-                    : text.size();
+        return lineBreakFrom(text, p);
     }
 
     std::string_view m_text;

@@ -3,16 +3,15 @@
 #include "core/text/CharacterCodes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qarmel {
 
 LineColumn lineColumnOf(std::string_view program, int position)
 {
     const std::string_view before = program.substr(0, std::clamp<std::size_t>(position, 0, program.size()));
-    const std::size_t lastBreak = before.rfind(static_cast<char>(kLineBreakSecond));
-    const auto breaks = std::count(before.begin(), before.end(), static_cast<char>(kLineBreakSecond));
-    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
-    return {static_cast<int>(breaks) + 1, static_cast<int>(before.size() - lineStart) + 1};
+    const std::vector<LineColumn> places = lineColumnsOf(program, std::array{static_cast<int>(before.size())});
+    return places.front();
 }
 
 std::vector<LineColumn> lineColumnsOf(std::string_view program, std::span<const int> ascendingPositions)
@@ -26,7 +25,9 @@ std::vector<LineColumn> lineColumnsOf(std::string_view program, std::span<const 
         const std::size_t end =
             std::clamp<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), counted, program.size());
         for (; counted < end; ++counted) {
-            if (program[counted] == static_cast<char>(kLineBreakSecond)) {
+            // Only "\r\n" breaks a line; a line feed alone is a character of it.
+            if (static_cast<Code>(program[counted]) == kLineBreakSecond && counted > 0
+                && static_cast<Code>(program[counted - 1]) == kLineBreakFirst) {
                 ++line;
                 lineStart = counted + 1;
             }

@@ -111,11 +111,15 @@ public:
                 return finished();
             switch (static_cast<Code>(m_text[m_p])) {
             case ':':
-            case '\n':
                 return finished();
+            case '\n':
+                if (isLineBreakAt(m_text, m_p))
+                    return finished();
+                ++m_p;
+                break;
             case kCommentMark:
                 // The comment is one more word of the last argument and runs to the line's end.
-                m_p = std::min(m_text.find('\n', m_p), m_text.size());
+                m_p = lineBreakFrom(m_text, m_p);
                 return finished();
             case '"':
                 m_p = afterString(m_text, m_p);
@@ -146,10 +150,24 @@ private:
         return p;
     }
 
+    // Whether the line feed at `p` ends a "\r\n": a line feed alone is a character.
+    static bool isLineBreakAt(std::string_view text, std::size_t p) { return p > 0 && text[p - 1] == '\r'; }
+
+    // The line feed of the line break after `p`, or the text's end.
+    static std::size_t lineBreakFrom(std::string_view text, std::size_t p)
+    {
+        do
+            p = firstOf<AnyOf<'\n'>>(text, p + 1);
+        while (p < text.size() && !isLineBreakAt(text, p));
+        return p;
+    }
+
     // Past the closing quote of the string opened at `p`, or at the line break of a string left open.
     static std::size_t afterString(std::string_view text, std::size_t p)
     {
-        p = firstOf<AnyOf<'"', '\n'>>(text, p + 1);
+        do
+            p = firstOf<AnyOf<'"', '\n'>>(text, p + 1);
+        while (p < text.size() && text[p] == '\n' && !isLineBreakAt(text, p));
         return p + (p < text.size() && text[p] == '"');
     }
 
@@ -210,7 +228,8 @@ private:
 
 } // namespace detail
 
-// Reads the statement from `from` (just after the instruction's word) to its ':' or line break,
+// Reads the statement from `from` (just after the instruction's word) to its ':' or line break
+// (the line feed of a "\r\n"; a line feed alone is a character),
 // handing `onName` each NameSpan it assigns, in text order: the one its instruction fills in and
 // those after store arrows. Gives where the statement ends.
 template <typename OnName>

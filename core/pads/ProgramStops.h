@@ -7,7 +7,8 @@
 #include <string_view>
 
 // The places where the assignment scan has something to read: store arrows, and the colons and
-// line breaks that end statements, outside strings and comments. They are found 64 codes at a
+// line breaks that end statements, outside strings and comments. A line break stops at its line
+// feed; a line feed without a carriage return before it is a character, not a break. They are found 64 codes at a
 // time: a block's strings come out of the parity of its quotes, and only its comments and the
 // strings a line break ends take a step each.
 namespace qarmel {

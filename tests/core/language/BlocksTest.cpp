@@ -77,5 +77,18 @@ TEST(Blocks, BracketPartnersWithinTheStatement)
         EXPECT_EQ(bracketPartner(program, c.position), c.partner) << c.position;
 }
 
+// A line feed alone is a character of its line: the statement goes on past it.
+TEST(Blocks, ALineFeedAloneBreaksNoLine)
+{
+    const std::string program = "Disp (\"a\nb\",\xA9 c\n)\r\n(\n)";
+    EXPECT_EQ(bracketPartner(program, 5), std::nullopt); // the comment holds the ")"
+    EXPECT_EQ(bracketPartner(program, 19), 21);
+    EXPECT_EQ(bracketPartner(program, 22), 19);
+    const BlockStructure structure = parseBlocks("If x Then\r\nDisp \"\nEndIf\"\r\nEndIf");
+    ASSERT_EQ(structure.blocks.size(), 1u);
+    EXPECT_TRUE(structure.blocks[0].closed);
+    EXPECT_EQ(structure.blocks[0].words.size(), 2u);
+}
+
 } // namespace
 } // namespace qarmel

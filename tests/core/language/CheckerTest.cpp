@@ -177,6 +177,25 @@ TEST(Checker, StatementsSharingALineAreCheckedEachOnItsOwn)
         EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
 }
 
+// Only "\r\n" ends a line. A line feed alone (code 10) is a calculator character that authors put
+// in help texts: it ends no string, comment or statement.
+TEST(Checker, ALineFeedAloneIsACharacterOfItsLine)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string diagnostics;
+    } cases[] = {
+        {"help text with line feeds",
+         program("", lines({"Disp \"Line 1\nLine 2\nEndIf\"", rem + " note\nEndFor", "Text \"a\n\""})), ""},
+        {"a string left open holds it", "Disp \"a\nb\r\nx", "5+4 This string is not closed on its line.\n"},
+        {"positions count it as one code", "Disp \"a\nb\"\r\nEndFor", "12+6 EndFor has no For to close.\n"},
+        {"a comment holds it", "If x Then\r\n" + rem + "\nEndIf", "0+2 If is never closed: EndIf is missing.\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
+}
+
 TEST(Checker, ArgumentCountsAreWarningsAndTheRestErrors)
 {
     const std::vector<Diagnostic> diagnostics = check("sin(1,2)\r\nEndIf");

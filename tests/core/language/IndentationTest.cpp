@@ -41,6 +41,16 @@ TEST(Indentation, FormatIndentsByBlocks)
     EXPECT_EQ(formatProgram("EndIf\r\n  x\r\n"), "EndIf\r\nx\r\n");
 }
 
+// A line feed alone in a string or comment is a character of its line, not a line of its own.
+TEST(Indentation, ALineFeedAloneIsNoLine)
+{
+    const std::string messy = "If x Then\r\nDisp \"a\n  EndIf\"\r\n\xA9 b\nEndIf\r\nEndIf";
+    const std::string tidy = "If x Then\r\n  Disp \"a\n  EndIf\"\r\n  \xA9 b\nEndIf\r\nEndIf";
+    EXPECT_EQ(formatProgram(messy), tidy);
+    const std::string program = "If x Then\r\n  \xA9\n    If y Then\r\nEndIf";
+    EXPECT_EQ(closerIndentation(program, static_cast<int>(program.size()) - 5), 0);
+}
+
 TEST(Indentation, ACloserTakesItsOpenersIndentation)
 {
     const std::string program = "Prgm\r\n  For i,1,3\r\n    If i Then\r\n      Disp i\r\n"

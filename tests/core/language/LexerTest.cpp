@@ -167,6 +167,44 @@ TEST(Lexer, ProgramLinesGiveTheTokensOfTheirLines)
     }
 }
 
+// Only "\r\n" breaks a line. A line feed alone (code 10) is a calculator character: a string or
+// comment holds it, and elsewhere it is a token of its own.
+TEST(Lexer, ALineFeedAloneIsACharacter)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::vector<Token> tokens;
+    } cases[] = {
+        {"in a string", "Disp \"a\nb\"\r\nx", {{0, 4, K::Instruction}, {5, 5, K::String}, {12, 1, K::UserName}}},
+        {"in a string left open", "\"a\nb\r\nx", {{0, 4, K::String}, {6, 1, K::UserName}}},
+        {"in a comment", "\xA9 a\nEndIf\r\nx", {{0, 9, K::Comment}, {11, 1, K::UserName}}},
+        {"between words", "a\nb", {{0, 1, K::UserName}, {1, 1, K::Unknown}, {2, 1, K::UserName}}},
+        {"after a carriage return of no line break", "\xA9\r\r\nx", {{0, 2, K::Comment}, {4, 1, K::UserName}}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(lexProgram(c.program), c.tokens) << c.name;
+        const LineSpan first = lineFrom(c.program, 0);
+        std::vector<Token> lineTokens = lexLine(std::string_view(c.program).substr(0, first.end));
+        if (first.next < c.program.size())
+            appendLineTokens(std::string_view(c.program).substr(first.next), static_cast<int>(first.next), lineTokens);
+        EXPECT_EQ(lineTokens, c.tokens) << c.name;
+    }
+}
+
+TEST(Lexer, LinesEndOnlyAtACarriageReturnAndLineFeed)
+{
+    const std::string program = "a\nb\r\nc\rd\r\n";
+    EXPECT_EQ(lineFrom(program, 0).end, 3u);
+    EXPECT_EQ(lineFrom(program, 0).next, 5u);
+    EXPECT_EQ(lineFrom(program, 5).end, 8u);
+    EXPECT_EQ(lineFrom(program, 10).next, 10u);
+    EXPECT_EQ(lineStartOf(program, 2), 0u);
+    EXPECT_EQ(lineStartOf(program, 5), 5u);
+    EXPECT_EQ(lineStartOf(program, 4), 0u);
+    EXPECT_EQ(lineStartOf(program, 10), 10u);
+}
+
 TEST(Lexer, FirstTokenFromAPlace)
 {
     const std::string line = "Local  x,y";

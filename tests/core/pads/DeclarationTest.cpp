@@ -115,6 +115,12 @@ TEST(AssignedVariables, ReadsPastStringsAndCommentsOfAnyLength)
          "Input \"a\"" + sto + "s,v:Prompt a,b" + sto + "c,d\r\n",
          {"s", "v", "a", "c", "d"}},
         {"long names", "1" + sto + "abcdefghij:Input \"q\",klmnopqrst\r\n", {"abcdefghij", "klmnopqrst"}},
+        {"a line feed in a string ends nothing", "Disp \"a\n" + sto + "no\"" + sto + "yes\r\n", {"yes"}},
+        {"a line feed in a comment ends nothing", rem + " a\n1" + sto + "no\r\n1" + sto + "yes", {"yes"}},
+        {"a line feed in an input's string", "Input \"a\n:" + sto + "no\",v\r\n", {"v"}},
+        {"a line feed in an input's comment", "Input \"a\",v " + rem + "\nInput \"b\",w\r\n", {}},
+        {"a line feed alone starts no statement", "Disp 1\nFor i,1,2\r\nFor j,1,2", {"j"}},
+        {"a line feed alone in an input's argument", "Input \"a\",v\nw\r\n", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(assignedVariables(c.program), c.names) << c.name;

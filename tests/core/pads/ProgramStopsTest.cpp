@@ -29,7 +29,7 @@ Stops stopsReadOneByOne(std::string_view program)
     Stops stops;
     for (std::size_t p = 0; p < program.size(); ++p) {
         const auto c = static_cast<Code>(program[p]);
-        if (c == '\n') {
+        if (c == '\n' && p > 0 && program[p - 1] == '\r') {
             inside = Inside::Code;
             stops.push_back(p);
         } else if (inside == Inside::String) {
@@ -59,11 +59,16 @@ TEST(ProgramStops, FindsStoresAndStatementEndsOutsideStringsAndComments)
         {"stores, colons and line breaks", "1" + sto + "a:2" + sto + "b\r\n", {1, 3, 5, 8}},
         {"a string hides them", "\"a:" + sto + "\"" + sto + "x", {5}},
         {"a comment hides them up to its line's end", rem + " " + sto + ":\"\r\n" + sto, {6, 7}},
-        {"a line break ends a string left open", "\"open" + sto + "\n" + sto, {6, 7}},
+        {"a line break ends a string left open", "\"open" + sto + "\r\n" + sto, {7, 8}},
         {"a string across 64 codes", "\"" + longText + sto + "\"" + sto, {73}},
-        {"a comment across 64 codes", rem + longText + ":\n:", {72, 73}},
-        {"a string left open across 64 codes", "\"" + longText + "\n" + sto, {71, 72}},
-        {"quotes in a comment open no string", rem + "\"" + longText + "\n\"" + sto + "\"" + sto, {72, 76}},
+        {"a comment across 64 codes", rem + longText + ":\r\n:", {73, 74}},
+        {"a string left open across 64 codes", "\"" + longText + "\r\n" + sto, {72, 73}},
+        {"quotes in a comment open no string", rem + "\"" + longText + "\r\n\"" + sto + "\"" + sto, {73, 77}},
+        {"a line feed alone is no stop", "a\nb" + sto + "c", {3}},
+        {"a string holds a line feed", "\"a\n" + sto + "\"" + sto, {5}},
+        {"a comment holds a line feed", rem + "a\n:" + sto + "\r\n:", {6, 7}},
+        {"a line break split across blocks", std::string(63, 'a') + "\r\n:", {64, 65}},
+        {"a line feed alone at a block's start", rem + std::string(63, 'a') + "\n:\r\n:", {67, 68}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(allStops(c.program), c.stops) << c.name;
@@ -71,7 +76,7 @@ TEST(ProgramStops, FindsStoresAndStatementEndsOutsideStringsAndComments)
 
 TEST(ProgramStops, AgreesWithAReaderGoingCodeByCode)
 {
-    const std::string codes = std::string("\"\"::\n\n") + '\x16' + '\xA9' + "a  ";
+    const std::string codes = std::string("\"\"::\n\n\r\r") + '\x16' + '\xA9' + "a  ";
     std::mt19937 random(13);
     for (int round = 0; round < 2000; ++round) {
         std::string program(random() % 300, ' ');

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("number") << "Disp 12"s << 6 << std::optional(qarmel::TokenKind::Number);
         QTest::newRow("store arrow") << "1" + sto + "x" << 1 << std::optional(qarmel::TokenKind::StoreArrow);
         QTest::newRow("label") << "Goto top"s << 6 << std::optional(qarmel::TokenKind::LabelName);
+        QTest::newRow("string holding a line feed")
+            << "Disp \"a\nFor\""s << 8 << std::optional(qarmel::TokenKind::String);
+        QTest::newRow("comment holding a line feed")
+            << rem + "a\nFor" << 3 << std::optional(qarmel::TokenKind::Comment);
         QTest::newRow("unknown name is plain") << "forx"s << 1 << std::optional<qarmel::TokenKind>();
         QTest::newRow("operator is plain") << "x+y"s << 1 << std::optional<qarmel::TokenKind>();
     }
@@ -117,6 +121,8 @@ private slots:
         QTest::newRow("For never closed") << "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\nEndPrgm"s << 2;
         QTest::newRow("Goto to no label") << "()\r\nPrgm\r\nDisp 1\r\nGoto nowhere\r\nEndPrgm"s << 3;
         QTest::newRow("bracket left open") << "()\r\nPrgm\r\nDisp (1\r\nEndPrgm"s << 2;
+        QTest::newRow("after a line feed in a string")
+            << "()\r\nPrgm\r\nDisp \"a\nEndFor\"\r\nGoto nowhere\r\nEndPrgm"s << 3;
     }
 
     void gutterMarksABrokenLine()
@@ -191,6 +197,7 @@ private slots:
         QTest::newRow("after a plain line") << "   Disp x"s << true << 3;
         QTest::newRow("after a closed loop") << "While x<3:x+1" + sto + "x:EndWhile" << true << 0;
         QTest::newRow("switched off") << "  For i,1,3"s << false << 0;
+        QTest::newRow("after a comment holding a line feed") << rem + "\nFor i,1,3" << true << 0;
     }
 
     void enterKeepsOrDeepensTheIndentation()
@@ -263,6 +270,10 @@ private slots:
         QTest::newRow("just after EndIf") << ifElse << static_cast<int>(ifElse.size()) << QList<int>{0, 19, 33};
         QTest::newRow("on a bracket") << "Disp (1+(2))"s << 5 << QList<int>{5, 11};
         QTest::newRow("on a plain word") << ifElse << 13 << QList<int>{};
+        QTest::newRow("past a line feed in a string")
+            << "If x Then\r\nDisp \"\nEndIf\"\r\nEndIf"s << 1 << QList<int>{0, 26};
+        QTest::newRow("on a bracket past a line feed in a comment")
+            << "Disp (1," + rem + "\n)\r\n)" << 5 << QList<int>{};
     }
 
     void caretOnABlockWordMarksItsPartners()
