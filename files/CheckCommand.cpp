@@ -20,8 +20,10 @@ const char *severityName(qarmel::Severity severity)
     return severity == qarmel::Severity::Error ? "error" : "warning";
 }
 
+constexpr QLatin1StringView kWarningsFail("--werror");
+
 // Prints the file's diagnostics; gives the exit code it calls for.
-int checkFile(const QString &path, std::FILE *out, std::FILE *err)
+int checkFile(const QString &path, bool warningsFail, std::FILE *out, std::FILE *err)
 {
     const QByteArray shownName = path.toLocal8Bit();
     qarmel::OpenedProgram opened;
@@ -42,7 +44,7 @@ int checkFile(const QString &path, std::FILE *out, std::FILE *err)
     for (std::size_t i = 0; i < diagnostics.size(); ++i) {
         std::fprintf(out, "%s:%d:%d: %s: %s\n", shownName.constData(), places[i].line, places[i].column,
                      severityName(diagnostics[i].severity), diagnostics[i].message.c_str());
-        hasError = hasError || diagnostics[i].severity == qarmel::Severity::Error;
+        hasError = hasError || warningsFail || diagnostics[i].severity == qarmel::Severity::Error;
     }
     return hasError ? kHasError : 0;
 }
@@ -51,13 +53,14 @@ int checkFile(const QString &path, std::FILE *out, std::FILE *err)
 
 int runCheck(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
-    const QStringList files = arguments.mid(2);
+    QStringList files = arguments.mid(2);
+    const bool warningsFail = files.removeAll(kWarningsFail) > 0;
     if (files.isEmpty()) {
-        std::fputs("qarmel check: usage: qarmel check FILE...\n", err);
+        std::fputs("qarmel check: usage: qarmel check [--werror] FILE...\n", err);
         return kUnreadable;
     }
     int exitCode = 0;
     for (const QString &path : files)
-        exitCode = std::max(exitCode, checkFile(path, out, err));
+        exitCode = std::max(exitCode, checkFile(path, warningsFail, out, err));
     return exitCode;
 }

@@ -83,10 +83,11 @@ int main(int argc, char **argv)
                        "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
                        "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
                        "  TI-89 program/function).\n\n"
-                       "qarmel check FILE...\n"
+                       "qarmel check [--werror] FILE...\n"
                        "  checks programs without opening a window and prints each mistake found as\n"
-                       "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"
-                       "  error, 2 when a file cannot be read, 0 otherwise."));
+                       "  FILE:LINE:COLUMN: error: message, or warning: for what the calculator accepts\n"
+                       "  but is likely a slip; exits with 1 when a file has an error (with --werror, an\n"
+                       "  error or a warning), 2 when a file cannot be read, 0 otherwise."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."),

@@ -442,7 +442,8 @@ private:
         const Body &body = m_bodies.back();
         for (const Token &token : statement.subspan(1)) {
             if (token.kind == TokenKind::UserName && body.parameters.contains(text(token)))
-                error(token, utf8Of(text(token)) + " is a parameter, so Local cannot name it.");
+                error(token, utf8Of(text(token)) + " is a parameter, already local; Local need not name it.",
+                      Severity::Warning);
         }
     }
 
@@ -457,7 +458,7 @@ private:
                 if (!body.labels.contains(text(name)))
                     body.jumps.push_back(name);
             } else if (!body.labels.insert(text(name)))
-                error(name, quoting("The label ", text(name), " is defined twice."));
+                error(name, quoting("The label ", text(name), " is defined twice."), Severity::Warning);
         }
     }
 

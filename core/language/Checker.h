@@ -7,6 +7,9 @@
 // The mistakes a program shows before it reaches the calculator.
 namespace qarmel {
 
+// An error is what the calculator refuses to parse or fails on every run; a warning is a likely
+// mistake that the calculator accepts (Local of a parameter, a label defined twice, an argument
+// count out of range).
 enum class Severity { Error, Warning };
 
 struct Diagnostic {

@@ -135,9 +135,9 @@ TEST(Checker, BrokenProgramsGetExactlyTheirDiagnostics)
         {"name too long", "1" + sto + "abcdefghi", "2+9 The name abcdefghi is longer than 8 characters.\n"},
         {"folder name too long", "main\\abcdefghi", "0+14 The name main\\abcdefghi is longer than 8 characters.\n"},
         {"Local naming a parameter", "(a,b)\r\nPrgm\r\nLocal c,B\r\nEndPrgm",
-         "21+1 B is a parameter, so Local cannot name it.\n"},
+         "21+1 B is a parameter, already local; Local need not name it.\n"},
         {"Local naming a parameter of a Define", "Define f(x)=Func\r\nLocal x\r\nEndFunc",
-         "24+1 x is a parameter, so Local cannot name it.\n"},
+         "24+1 x is a parameter, already local; Local need not name it.\n"},
         {"function argument count", "sin(1,2)" + sto + "x", "0+3 sin takes 1 argument, not 2.\n"},
         {"function without arguments given one", "getKey(1)", "0+6 getKey takes no arguments, not 1.\n"},
         {"function range", "mid(\"a\")", "0+3 mid takes 2 to 3 arguments, not 1.\n"},
@@ -159,12 +159,13 @@ TEST(Checker, StatementsSharingALineAreCheckedEachOnItsOwn)
         std::string diagnostics;
     } cases[] = {
         {"second Local of a line", "(a)\r\nPrgm\r\nLocal b:Local a\r\nEndPrgm",
-         "25+1 a is a parameter, so Local cannot name it.\n"},
+         "25+1 a is a parameter, already local; Local need not name it.\n"},
         {"Define, Local and EndFunc on one line", "Define f(x)=Func:Local x:EndFunc",
-         "23+1 x is a parameter, so Local cannot name it.\n"},
+         "23+1 x is a parameter, already local; Local need not name it.\n"},
         {"inner Define's parameters end with its body",
          "(a)\r\nPrgm\r\nDefine g(b)=Prgm:Local a,b:EndPrgm\r\nLocal a,b\r\nEndPrgm",
-         "36+1 b is a parameter, so Local cannot name it.\n53+1 a is a parameter, so Local cannot name it.\n"},
+         "36+1 b is a parameter, already local; Local need not name it.\n53+1 a is a parameter, already local; Local "
+         "need not name it.\n"},
         {"loop closed earlier on the line", "For i,1,2:If i=1 Then:Exit:EndIf:EndFor:Cycle",
          "40+5 Cycle must be inside a For, While or Loop.\n"},
         {"labels and jumps of one line", "Lbl a:Goto a:Goto b:Lbl A",
@@ -196,12 +197,29 @@ TEST(Checker, ALineFeedAloneIsACharacterOfItsLine)
         EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
 }
 
-TEST(Checker, ArgumentCountsAreWarningsAndTheRestErrors)
+// Errors are what the calculator refuses to parse or fails on every run; what it accepts, however
+// likely a slip, is a warning: programs that ran do these.
+TEST(Checker, WhatTheCalculatorAcceptsIsOnlyAWarning)
 {
-    const std::vector<Diagnostic> diagnostics = check("sin(1,2)\r\nEndIf");
-    ASSERT_EQ(diagnostics.size(), 2u);
-    EXPECT_EQ(diagnostics[0].severity, Severity::Warning);
-    EXPECT_EQ(diagnostics[1].severity, Severity::Error);
+    const struct {
+        const char *name;
+        std::string program;
+        std::vector<Severity> severities;
+    } cases[] = {
+        {"argument count", "sin(1,2)", {Severity::Warning}},
+        {"Local of a parameter", "(m)\r\nFunc\r\nLocal m\r\nrref(m)" + sto + "m\r\nEndFunc", {Severity::Warning}},
+        {"label defined twice", "Lbl a\r\nLbl a", {Severity::Warning}},
+        {"closer without opener", "EndIf", {Severity::Error}},
+        {"Goto without Lbl", "Goto a", {Severity::Error}},
+        {"string left open", "Disp \"a", {Severity::Error}},
+        {"name too long", "1" + sto + "abcdefghi", {Severity::Error}},
+    };
+    for (const auto &c : cases) {
+        std::vector<Severity> severities;
+        for (const Diagnostic &diagnostic : check(c.program))
+            severities.push_back(diagnostic.severity);
+        EXPECT_EQ(severities, c.severities) << c.name;
+    }
 }
 
 } // namespace

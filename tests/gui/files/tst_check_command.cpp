@@ -53,6 +53,8 @@ private slots:
     void reportsDiagnosticsWithLineAndColumn();
     void readsCalculatorProgramFiles();
     void worstOutcomeOfSeveralFiles();
+    void werrorMakesWarningsFail_data();
+    void werrorMakesWarningsFail();
 };
 
 void TestCheckCommand::reportsDiagnosticsWithLineAndColumn_data()
@@ -66,6 +68,10 @@ void TestCheckCommand::reportsDiagnosticsWithLineAndColumn_data()
                                           "P:4:8: error: Goto a has no Lbl a to go to.\n");
     QTest::newRow("warning only") << QByteArray("Disp sin(1,2)") << 0
                                   << QByteArray("P:1:6: warning: sin takes 1 argument, not 2.\n");
+    QTest::newRow("what the calculator accepts")
+        << QByteArray("(m)\nFunc\nLocal m\nLbl a\nLbl a\nEndFunc\n") << 0
+        << QByteArray("P:3:7: warning: m is a parameter, already local; Local need not name it.\n"
+                      "P:5:5: warning: The label a is defined twice.\n");
     QTest::newRow("Greek name in a message") << QByteArray("1->\xCE\xB8"
                                                            "abcdefgh")
                                              << 1
@@ -115,6 +121,26 @@ void TestCheckCommand::worstOutcomeOfSeveralFiles()
     QVERIFY(unreadable.err.startsWith("qarmel check: " + missing.toLocal8Bit() + ": "));
     QVERIFY(unreadable.err.contains("qarmel check: " + wrongSignature.toLocal8Bit() + ": "));
     QCOMPARE(check({}).exitCode, 2);
+}
+
+void TestCheckCommand::werrorMakesWarningsFail_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("valid") << QByteArray("Disp 1") << 0;
+    QTest::newRow("warning") << QByteArray("Disp sin(1,2)") << 1;
+    QTest::newRow("error") << QByteArray("EndIf") << 1;
+}
+
+void TestCheckCommand::werrorMakesWarningsFail()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("prog.txt"), program);
+    QCOMPARE(check({QStringLiteral("--werror"), path}).exitCode, exitCode);
+    QCOMPARE(check({path, QStringLiteral("--werror")}).exitCode, exitCode);
+    QCOMPARE(check({QStringLiteral("--werror")}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)
