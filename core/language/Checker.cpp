@@ -19,7 +19,6 @@ struct Instructions {
     int cycle = commandIndexOf("Cycle");
     int exit = commandIndexOf("Exit");
     int local = commandIndexOf("Local");
-    int gotoWord = commandIndexOf("Goto");
     int define = commandIndexOf("Define");
 };
 
@@ -40,12 +39,14 @@ enum Role : std::uint8_t {
     kThen = 2,
     kIfOrElseIf = 4, // a Then after it is in place
     kFunction = 8, // its arguments are counted when a "(" follows
-    kGoto = 16, // the label after it is a jump
+    kJumper = 16, // the label its statement names is a jump: Goto, and a Toolbar's Item and Title
+    kLbl = 32, // the label after it is defined
 };
 
 std::vector<std::uint8_t> makeRoles()
 {
-    const int gotoWord = commandIndexOf("Goto");
+    const int jumpers[] = {commandIndexOf("Goto"), commandIndexOf("Item"), commandIndexOf("Title")};
+    const int lbl = commandIndexOf("Lbl");
     std::vector<std::uint8_t> roles;
     for (const Command &command : commands()) {
         const int index = static_cast<int>(roles.size());
@@ -55,8 +56,10 @@ std::vector<std::uint8_t> makeRoles()
             if (word->kind == BlockKind::If && (word->role == BlockWordRole::Opens || word->isElseIf))
                 role |= kIfOrElseIf;
         }
-        if (index == gotoWord)
-            role |= kGoto;
+        if (std::ranges::find(jumpers, index) != std::end(jumpers))
+            role |= kJumper;
+        if (index == lbl)
+            role |= kLbl;
         roles.push_back(role);
     }
     return roles;
@@ -81,11 +84,16 @@ std::string argumentRange(const Command &command)
 }
 
 // The labels, jumps and parameters of one Prgm or Func body (or of the text outside any).
+struct Jump {
+    Token label;
+    Token by; // Goto, Item or Title
+};
+
 struct Body {
     std::size_t depth;
     NameSet parameters;
     NameSet labels;
-    std::vector<Token> jumps;
+    std::vector<Jump> jumps;
 };
 
 // A token's place and built-in, copied field by field: a token the lexer has just built is a set
@@ -123,12 +131,13 @@ struct StatementWord {
     std::size_t index;
 };
 
-// A label after Lbl or Goto.
+// A label after Lbl, or one jumped to by Goto or a Toolbar's Item or Title.
 struct LabelWord {
-    LabelWord(const Token &token, bool jump) : word(token), jump(jump) {}
+    LabelWord(const Token &token, bool jump, Word by) : word(token), jump(jump), by(by) {}
 
     Word word;
     bool jump;
+    Word by; // the word that jumps
 };
 
 // A built-in given a number of arguments outside its range, reported once its statement's
@@ -212,7 +221,7 @@ public:
                 m_endsWithComment = true;
             } else if constexpr (lexed == Lexed::Name) {
                 if (token.kind == TokenKind::LabelName)
-                    m_labels.emplace_back(token, m_gotoAt + 1 == i);
+                    m_labels.emplace_back(token, m_lblAt + 1 != i, m_jumper);
                 if (static_cast<std::size_t>(token.length) > kLongestWord)
                     nameLength(token);
             } else if constexpr (lexed == Lexed::BuiltIn) {
@@ -257,7 +266,8 @@ private:
         m_firstThen = kNone;
         m_argumentsEnd = kNone;
         m_functionAt = kNone;
-        m_gotoAt = kNone;
+        m_lblAt = kNone;
+        m_jumper = Word();
         m_leadingCommas = 0;
         m_endsWithComment = false;
         m_ifOrElseIfSeen = false;
@@ -271,8 +281,10 @@ private:
         }
         if (token.kind != TokenKind::Instruction)
             return;
-        if (role & kGoto)
-            m_gotoAt = i;
+        if (role & kLbl)
+            m_lblAt = i;
+        if (role & kJumper)
+            m_jumper = Word(token);
         if (role & kThen) {
             if (!m_ifOrElseIfSeen)
                 error(token, "Then belongs at the end of an If or ElseIf line.");
@@ -428,11 +440,12 @@ private:
     void closeBody()
     {
         const Body &body = m_bodies.back();
-        for (const Token &jump : body.jumps) {
-            if (body.labels.contains(text(jump)))
+        for (const Jump &jump : body.jumps) {
+            if (body.labels.contains(text(jump.label)))
                 continue;
-            const std::string name = utf8Of(text(jump));
-            error(jump, "Goto " + name + " has no Lbl " + name + " to go to.");
+            const std::string name = utf8Of(text(jump.label));
+            const std::string_view by = m_commands[static_cast<std::size_t>(jump.by.command)].name;
+            error(jump.label, std::string(by) + " " + name + " has no Lbl " + name + " to go to.");
         }
         m_bodies.pop_back();
     }
@@ -456,7 +469,7 @@ private:
             // only ever added, and the set's slot for it is still in cache now.
             if (label.jump) {
                 if (!body.labels.contains(text(name)))
-                    body.jumps.push_back(name);
+                    body.jumps.push_back({name, label.by.token(TokenKind::Instruction)});
             } else if (!body.labels.insert(text(name)))
                 error(name, quoting("The label ", text(name), " is defined twice."), Severity::Warning);
         }
@@ -517,7 +530,8 @@ private:
     std::size_t m_argumentsEnd = kNone; // the first Then after the first token
     std::size_t m_functionAt = kNone; // the last function name
     Word m_function;
-    std::size_t m_gotoAt = kNone; // the last Goto
+    std::size_t m_lblAt = kNone; // the last Lbl
+    Word m_jumper; // the last Goto, Item or Title
     int m_leadingCommas = 0; // outside brackets, before m_argumentsEnd
     bool m_endsWithComment = false;
     bool m_ifOrElseIfSeen = false;

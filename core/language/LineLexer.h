@@ -69,7 +69,13 @@ struct Tables {
     std::array<TokenKind, std::size(detail::kCommands)> commandKinds{};
     int label = detail::kCommandIndex.find(*wordKey("Lbl"));
     int jump = detail::kCommandIndex.find(*wordKey("Goto"));
+    int item = detail::kCommandIndex.find(*wordKey("Item"));
+    int title = detail::kCommandIndex.find(*wordKey("Title"));
 };
+
+// How far a Toolbar's `Item "text",label` or `Title "text",label` has been read: the name after
+// its comma is a label to jump to, as after Goto.
+enum class MenuLabel : std::uint8_t { None, AfterWord, AfterText };
 
 constexpr Start startOfClass(CodeClass codeClass)
 {
@@ -179,7 +185,8 @@ public:
     {
         // The text's view in registers: no store into the sink's memory can reach a copy.
         const std::string_view text = m_text;
-        bool labelNext = false; // the previous token was Lbl or Goto
+        bool labelNext = false; // the previous token was Lbl, Goto or a menu item's comma
+        MenuLabel menu = MenuLabel::None;
         while (true) {
             p = skipSpaces(text, p);
             if (p >= text.size())
@@ -188,7 +195,8 @@ public:
             const auto token = [&](TokenKind kind, std::int16_t command = -1) {
                 return Token{offset + static_cast<int>(start), static_cast<int>(p - start), kind, command};
             };
-            bool labelWord = false; // this token is Lbl or Goto
+            bool labelWord = false; // this token is Lbl, Goto or a menu item's comma
+            MenuLabel menuNext = MenuLabel::None;
             switch (startOf(text, p)) {
             case Start::Blank:
                 // A carriage return before a line feed ends a program line at once, sparing the
@@ -201,6 +209,8 @@ public:
                 if (const Lexeme lexeme = word(text, p); lexeme.command >= 0) {
                     p = lexeme.end;
                     labelWord = lexeme.command == kTables.label || lexeme.command == kTables.jump;
+                    if (lexeme.command == kTables.item || lexeme.command == kTables.title)
+                        menuNext = MenuLabel::AfterWord;
                     sink.template add<Lexed::BuiltIn>(token(lexeme.kind, lexeme.command));
                 } else {
                     p = lexeme.end;
@@ -222,6 +232,8 @@ public:
                 break;
             case Start::String:
                 p = stringEnd(text, p);
+                if (menu == MenuLabel::AfterWord)
+                    menuNext = MenuLabel::AfterText;
                 sink.template add<Lexed::String>(token(TokenKind::String));
                 break;
             case Start::Comment:
@@ -243,6 +255,7 @@ public:
                 break;
             case Start::Comma:
                 ++p;
+                labelWord = menu == MenuLabel::AfterText;
                 sink.template add<Lexed::Comma>(token(TokenKind::Comma));
                 break;
             case Start::Colon:
@@ -255,6 +268,7 @@ public:
                 break;
             }
             labelNext = labelWord;
+            menu = menuNext;
             if constexpr (StopsReading<Sink>) {
                 if (sink.done())
                     return p;

@@ -10,7 +10,7 @@ enum class TokenKind : std::uint8_t {
     Function, // a built-in function
     SystemVariable, // a built-in system variable (xmin, ok, …) or constant (true, false, undef)
     UserName, // any other name; may be folder-qualified (main\x)
-    LabelName, // the name after Lbl or Goto
+    LabelName, // the name after Lbl or Goto, or after the comma of a Toolbar's Item "…", or Title "…",
     Number, // decimal with optional exponent (code 149), 0b… and 0h… literals
     String, // from a double quote to the closing one or to the end of the line
     Comment, // from the comment mark (code 169) to the end of the line

@@ -199,6 +199,29 @@ TEST(Checker, ALineFeedAloneIsACharacterOfItsLine)
 
 // Errors are what the calculator refuses to parse or fails on every run; what it accepts, however
 // likely a slip, is a warning: programs that ran do these.
+// A Toolbar's Item "…",label and Title "…",label jump to their label as Goto does.
+TEST(Checker, MenuLabelsAreJumps)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string diagnostics;
+    } cases[] = {
+        {"labels defined",
+         "Toolbar\r\nTitle \"File\"\r\nItem \"New\",nwf\r\nTitle \"Quit\",quit\r\nEndTBar\r\n"
+         "Lbl nwf\r\nLbl quit",
+         ""},
+        {"item's label missing", "Toolbar\r\nTitle \"F\"\r\nItem \"New\",nwf\r\nEndTBar",
+         "31+3 Item nwf has no Lbl nwf to go to.\n"},
+        {"title's label missing, on one line", "Toolbar:title \"Quit\",quit:EndTBar",
+         "21+4 Title quit has no Lbl quit to go to.\n"},
+        {"Custom items name no label", "Custom\r\nTitle \"Lists\"\r\nItem \"sum(\"\r\nEndCustm", ""},
+        {"a label later in the body", "Prgm\r\nToolbar\r\nTitle \"A\",a\r\nEndTBar\r\nLbl a\r\nEndPrgm", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
+}
+
 TEST(Checker, WhatTheCalculatorAcceptsIsOnlyAWarning)
 {
     const struct {

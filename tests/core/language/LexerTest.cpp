@@ -129,6 +129,18 @@ TEST(Lexer, LinesGiveTheirTokens)
           {"Then", K::Instruction},
           {":", K::Colon},
           {"EndIf", K::Instruction}}},
+        {"a Toolbar item's label",
+         "Item \"New\",nwf",
+         {{"Item", K::Instruction}, {"\"New\"", K::String}, {",", K::Comma}, {"nwf", K::LabelName}}},
+        {"a Toolbar title's label",
+         "Title \"Quit\", quit",
+         {{"Title", K::Instruction}, {"\"Quit\"", K::String}, {",", K::Comma}, {"quit", K::LabelName}}},
+        {"no label after a title's text without a comma",
+         "Title \"A\" b",
+         {{"Title", K::Instruction}, {"\"A\"", K::String}, {"b", K::UserName}}},
+        {"no label after another instruction's text",
+         "Text \"A\",b",
+         {{"Text", K::Instruction}, {"\"A\"", K::String}, {",", K::Comma}, {"b", K::UserName}}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(wordsOf(c.line), c.words) << c.name;

@@ -81,6 +81,8 @@ private slots:
             << "Disp \"a\nFor\""s << 8 << std::optional(qarmel::TokenKind::String);
         QTest::newRow("comment holding a line feed")
             << rem + "a\nFor" << 3 << std::optional(qarmel::TokenKind::Comment);
+        QTest::newRow("Toolbar item's label")
+            << "Item \"New\",nwf"s << 11 << std::optional(qarmel::TokenKind::LabelName);
         QTest::newRow("unknown name is plain") << "forx"s << 1 << std::optional<qarmel::TokenKind>();
         QTest::newRow("operator is plain") << "x+y"s << 1 << std::optional<qarmel::TokenKind>();
     }
@@ -120,6 +122,8 @@ private slots:
         QTest::newRow("valid program") << "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\nEndFor\r\nEndPrgm"s << -1;
         QTest::newRow("For never closed") << "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\nEndPrgm"s << 2;
         QTest::newRow("Goto to no label") << "()\r\nPrgm\r\nDisp 1\r\nGoto nowhere\r\nEndPrgm"s << 3;
+        QTest::newRow("menu item to no label")
+            << "()\r\nPrgm\r\nToolbar\r\nTitle \"F\"\r\nItem \"New\",nwf\r\nEndTBar\r\nEndPrgm"s << 4;
         QTest::newRow("bracket left open") << "()\r\nPrgm\r\nDisp (1\r\nEndPrgm"s << 2;
         QTest::newRow("after a line feed in a string")
             << "()\r\nPrgm\r\nDisp \"a\nEndFor\"\r\nGoto nowhere\r\nEndPrgm"s << 3;
