@@ -1,5 +1,7 @@
 #include "core/language/BlockTracker.h"
 
+#include <algorithm>
+
 namespace qarmel {
 
 bool BlockTracker::take(const StatementBlockWord &word)
@@ -72,9 +74,13 @@ void BlockTracker::middle(const StatementBlockWord &word)
                                      : " must be inside an If ... Then or a Try block."));
         return;
     }
+    const auto fits = [isElseIf](BlockKind kind) {
+        return kind == BlockKind::If || (!isElseIf && kind == BlockKind::Try);
+    };
+    if (!fits(m_open.back().kind))
+        closeLeftOpen(token, fits);
     OpenBlock &open = m_open.back();
-    const bool fits = open.kind == BlockKind::If || (!isElseIf && open.kind == BlockKind::Try);
-    if (!fits) {
+    if (!fits(open.kind)) {
         stray(token, std::string(name) + " cannot stand directly inside " + std::string(openerName(open.kind))
                          + "; it belongs to an If ... Then" + (isElseIf ? "." : " or a Try."));
         return;
@@ -89,37 +95,81 @@ void BlockTracker::middle(const StatementBlockWord &word)
     addWord(open, token);
 }
 
+template <typename Fits>
+void BlockTracker::closeLeftOpen(const Token &token, Fits fits)
+{
+    const BlockKind innermost = m_open.back().kind;
+    if (m_laterClosers.spareAfter(innermost, token.position) >= openCount(innermost))
+        return;
+    for (std::size_t i = m_open.size(); i-- > 0 && !isBody(m_open[i].kind);) {
+        if (fits(m_open[i].kind)) {
+            for (std::size_t inner = i + 1; inner < m_open.size(); ++inner)
+                reportNeverClosed(m_open[inner]);
+            m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_open.end());
+            return;
+        }
+    }
+}
+
 void BlockTracker::close(const StatementBlockWord &word)
 {
     const Token &token = *word.token;
     const BlockKind kind = word.word.kind;
-    // The nearest open block of this kind within the innermost Prgm or Func.
-    std::size_t match = m_open.size();
-    for (std::size_t i = m_open.size(); i-- > 0;) {
-        const BlockKind openKind = m_open[i].kind;
-        if (openKind == kind) {
-            match = i;
-            break;
-        }
-        if (isBody(openKind))
-            break;
-    }
-    if (match == m_open.size()) {
-        if (m_open.empty() || isBody(m_open.back().kind)) {
-            stray(token, std::string(closerName(kind)) + " has no " + std::string(openerName(kind)) + " to close.");
-            return;
-        }
-        const BlockKind openKind = m_open.back().kind;
-        report(token, std::string(closerName(kind)) + " cannot close the " + std::string(openerName(openKind))
-                          + " open here; that needs " + std::string(closerName(openKind)) + ".");
-        match = m_open.size() - 1;
-    }
+    const std::size_t match = closedBlock(token, kind);
+    if (match == m_open.size())
+        return;
     for (std::size_t i = match + 1; i < m_open.size(); ++i)
         reportNeverClosed(m_open[i]);
     addWord(m_open[match], token);
     if (m_keepsStructure)
         m_structure.blocks[m_open[match].index].closed = true;
     m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(match), m_open.end());
+}
+
+// The open block a closer of `kind` closes, by its index in m_open; m_open.size() for none. A
+// closer that does not fit the innermost block closes an outer block of its kind when the later
+// closers of its kind are too few for the blocks of its kind open now (the blocks inside were left
+// open); else it is one too many when the innermost block gets its closer later, and otherwise the
+// wrong closer of the innermost block. So one slip gives one error, on its line or at the opener
+// left open.
+std::size_t BlockTracker::closedBlock(const Token &token, BlockKind kind)
+{
+    const std::string hasNoOpener =
+        std::string(closerName(kind)) + " has no " + std::string(openerName(kind)) + " to close.";
+    if (m_open.empty()) {
+        stray(token, hasNoOpener);
+        return m_open.size();
+    }
+    const std::size_t innermost = m_open.size() - 1;
+    const BlockKind openKind = m_open[innermost].kind;
+    if (openKind == kind)
+        return innermost;
+    std::size_t outer = m_open.size();
+    for (std::size_t i = m_open.size(); i-- > 0 && outer == m_open.size();) {
+        if (m_open[i].kind == kind)
+            outer = i;
+    }
+    if (outer < m_open.size() && m_laterClosers.spareAfter(kind, token.position) < openCount(kind))
+        return outer;
+    const std::string wrongKind = std::string(closerName(kind)) + " cannot close the "
+                                  + std::string(openerName(openKind)) + " open here; that needs "
+                                  + std::string(closerName(openKind)) + ".";
+    const bool extra = m_laterClosers.spareAfter(openKind, token.position) >= openCount(openKind)
+                       || (outer == m_open.size() && isBody(openKind) && !isBody(kind));
+    if (extra) {
+        if (outer < m_open.size())
+            report(token, wrongKind);
+        else
+            stray(token, hasNoOpener);
+        return m_open.size();
+    }
+    report(token, wrongKind);
+    return innermost;
+}
+
+std::ptrdiff_t BlockTracker::openCount(BlockKind kind) const
+{
+    return std::count_if(m_open.begin(), m_open.end(), [kind](const OpenBlock &open) { return open.kind == kind; });
 }
 
 void BlockTracker::reportNeverClosed(const OpenBlock &open)

@@ -2,6 +2,7 @@
 
 #include "core/language/Blocks.h"
 #include "core/language/Checker.h"
+#include "core/language/LaterClosers.h"
 #include "core/language/Statements.h"
 
 #include <vector>
@@ -11,9 +12,11 @@ namespace qarmel {
 
 class BlockTracker {
 public:
-    // Diagnostics go to `diagnostics` when given; the structure is kept only when asked for.
-    explicit BlockTracker(std::vector<Diagnostic> *diagnostics = nullptr, bool keepsStructure = true)
-        : m_diagnostics(diagnostics), m_keepsStructure(keepsStructure)
+    // Pairs the block words of `program`. Diagnostics go to `diagnostics` when given; the
+    // structure is kept only when asked for.
+    explicit BlockTracker(std::string_view program, std::vector<Diagnostic> *diagnostics = nullptr,
+                          bool keepsStructure = true)
+        : m_laterClosers(program), m_diagnostics(diagnostics), m_keepsStructure(keepsStructure)
     {
     }
 
@@ -50,11 +53,18 @@ private:
     void report(const Token &token, std::string message);
     void stray(const Token &token, std::string message);
     void middle(const StatementBlockWord &word);
+    // Before a middle word that does not fit the innermost block: when that block gets no closer
+    // later, it and the blocks up to the nearest one the word fits were left open.
+    template <typename Fits>
+    void closeLeftOpen(const Token &token, Fits fits);
     void close(const StatementBlockWord &word);
+    std::size_t closedBlock(const Token &token, BlockKind kind);
+    std::ptrdiff_t openCount(BlockKind kind) const;
     void reportNeverClosed(const OpenBlock &open);
 
     BlockStructure m_structure;
     std::vector<OpenBlock> m_open;
+    LaterClosers m_laterClosers;
     std::vector<Diagnostic> *m_diagnostics;
     bool m_keepsStructure;
 };

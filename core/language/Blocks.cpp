@@ -44,7 +44,7 @@ std::optional<std::size_t> partnerIndex(std::string_view line, const std::vector
 
 BlockStructure parseBlocks(std::string_view program)
 {
-    BlockTracker tracker;
+    BlockTracker tracker(program);
     forEachStatement(program, [&](std::span<const Token> statement) {
         forEachBlockWord(statement, [&](const StatementBlockWord &word) { tracker.take(word); });
     });

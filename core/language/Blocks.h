@@ -8,6 +8,7 @@
 namespace qarmel {
 
 enum class BlockKind { Program, Function, If, For, While, Loop, Try, Dialog, Toolbar, Custom };
+inline constexpr std::size_t kBlockKindCount = 10;
 
 struct WordSpan {
     int position = 0;

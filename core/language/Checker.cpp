@@ -170,7 +170,7 @@ struct StatementTokens {
 class ProgramChecker {
 public:
     explicit ProgramChecker(std::string_view program)
-        : m_program(program), m_lexer(program), m_blocks(&m_diagnostics, false)
+        : m_program(program), m_lexer(program), m_blocks(program, &m_diagnostics, false)
     {
     }
 

@@ -1,4 +1,5 @@
 #include "core/language/Checker.h"
+#include "core/language/TextPosition.h"
 
 #include "core/builders/CustomBlock.h"
 #include "core/builders/DialogBlock.h"
@@ -199,6 +200,80 @@ TEST(Checker, ALineFeedAloneIsACharacterOfItsLine)
 
 // Errors are what the calculator refuses to parse or fails on every run; what it accepts, however
 // likely a slip, is a warning: programs that ran do these.
+// A program with every kind of nesting, one line each; each mistake below changes one line.
+const std::vector<std::string> kNested = {
+    "(n)",           "Prgm",    "Local i,f",   "Define f(x)=Func", "  Return x^2",  "EndFunc",           "While n>0",
+    "  If n=1 Then", "    Try", "      Loop",  "        Exit",     "      EndLoop", "    Else",          "      ClrErr",
+    "    EndTry",    "  EndIf", "  For i,1,n", "    Disp f(i)",    "  EndFor",      "  n-1" + sto + "n", "EndWhile",
+    "EndPrgm",
+};
+
+std::string joinLines(const std::vector<std::string> &texts)
+{
+    std::string joined;
+    for (const std::string &text : texts)
+        joined += text + "\r\n";
+    return joined;
+}
+
+// One mistake gives one error, on the mistake's line, or at the opener of a block left open.
+TEST(Checker, OneMistakeGivesOneError)
+{
+    ASSERT_EQ(describe(check(joinLines(kNested))), "");
+    enum class Change { Replace, Delete, InsertAfter };
+    const struct {
+        const char *name;
+        int line; // from 1
+        Change change;
+        std::string text;
+        int errorLine;
+        std::string message;
+    } cases[] = {
+        {"EndLoop written EndWhile", 12, Change::Replace, "EndWhile", 12,
+         "EndWhile cannot close the Loop open here; that needs EndLoop."},
+        {"EndLoop written EndFor", 12, Change::Replace, "EndFor", 12,
+         "EndFor cannot close the Loop open here; that needs EndLoop."},
+        {"EndTry written EndIf", 15, Change::Replace, "EndIf", 15,
+         "EndIf cannot close the Try open here; that needs EndTry."},
+        {"EndFor written EndWhile", 19, Change::Replace, "EndWhile", 19,
+         "EndWhile cannot close the For open here; that needs EndFor."},
+        {"EndIf left out", 16, Change::Delete, "", 8, "If is never closed: EndIf is missing."},
+        {"EndLoop left out", 12, Change::Delete, "", 10, "Loop is never closed: EndLoop is missing."},
+        {"EndTry left out", 15, Change::Delete, "", 9, "Try is never closed: EndTry is missing."},
+        {"EndFor left out", 19, Change::Delete, "", 17, "For is never closed: EndFor is missing."},
+        {"Else written ElseIf", 13, Change::Replace, "    ElseIf n Then", 13,
+         "ElseIf cannot stand directly inside Try; it belongs to an If ... Then."},
+        {"EndWhile left out", 21, Change::Delete, "", 7, "While is never closed: EndWhile is missing."},
+        {"EndPrgm left out", 22, Change::Delete, "", 2, "Prgm is never closed: EndPrgm is missing."},
+        {"a Define'd function's EndFunc left out", 6, Change::Delete, "", 4,
+         "Func is never closed: EndFunc is missing."},
+        {"a Define'd function closed with EndPrgm", 6, Change::Replace, "EndPrgm", 6,
+         "EndPrgm cannot close the Func open here; that needs EndFunc."},
+        {"one EndIf too many", 18, Change::InsertAfter, "EndIf", 19, "EndIf has no If to close."},
+        {"one EndWhile too many", 18, Change::InsertAfter, "EndWhile", 19,
+         "EndWhile cannot close the For open here; that needs EndFor."},
+        {"Exit outside its loop", 6, Change::InsertAfter, "Exit", 7, "Exit must be inside a For, While or Loop."},
+        {"a bracket left open", 18, Change::Replace, "    Disp f(i", 18, "This ( is not closed in its statement."},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> changed = kNested;
+        const auto at = changed.begin() + (c.line - 1);
+        if (c.change == Change::Replace)
+            *at = c.text;
+        else if (c.change == Change::Delete)
+            changed.erase(at);
+        else
+            changed.insert(at + 1, c.text);
+        const std::string text = joinLines(changed);
+        std::string errors;
+        for (const Diagnostic &d : check(text)) {
+            if (d.severity == Severity::Error)
+                errors += std::to_string(lineColumnOf(text, d.position).line) + ": " + d.message + "\n";
+        }
+        EXPECT_EQ(errors, std::to_string(c.errorLine) + ": " + c.message + "\n") << c.name;
+    }
+}
+
 // A Toolbar's Item "…",label and Title "…",label jump to their label as Goto does.
 TEST(Checker, MenuLabelsAreJumps)
 {
