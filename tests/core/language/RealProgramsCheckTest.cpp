@@ -1,14 +1,11 @@
-#include "core/files/ProgramFormats.h"
 #include "core/language/Checker.h"
 #include "core/language/TextPosition.h"
 #include "tests/core/language/ReferenceChecker.h"
+#include "tests/support/RealPrograms.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,32 +18,7 @@
 namespace qarmel {
 namespace {
 
-struct RealProgram {
-    std::string name; // folder/file
-    std::string text;
-    bool tokenized;
-};
-
-std::vector<RealProgram> realPrograms()
-{
-    std::vector<RealProgram> programs;
-    for (const auto &author : std::filesystem::directory_iterator(QARMEL_REAL_PROGRAMS)) {
-        if (!author.is_directory())
-            continue;
-        for (const auto &file : std::filesystem::directory_iterator(author.path())) {
-            const std::string fileName = file.path().filename().string();
-            if (fileName == "LICENSE")
-                continue;
-            std::ifstream in(file.path(), std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            const OpenedProgram opened = readOpenedFile(fileName, bytes);
-            programs.push_back(
-                {author.path().filename().string() + "/" + fileName, opened.program.text, opened.fromTokenizedForm});
-        }
-    }
-    std::ranges::sort(programs, {}, &RealProgram::name);
-    return programs;
-}
+using realPrograms::RealProgram;
 
 // Each error as "LINE: message".
 std::vector<std::string> errorsOf(const std::string &program)
@@ -73,14 +45,14 @@ const std::map<std::string, std::string> kDecoderFaults = {
 
 TEST(RealPrograms, CorpusIsThere)
 {
-    const std::vector<RealProgram> programs = realPrograms();
+    const std::vector<RealProgram> programs = realPrograms::all();
     EXPECT_EQ(programs.size(), 54u);
     EXPECT_GE(std::ranges::count(programs, false, &RealProgram::tokenized), 13);
 }
 
 TEST(RealPrograms, ProgramsThatRanHaveNoError)
 {
-    for (const RealProgram &program : realPrograms()) {
+    for (const RealProgram &program : realPrograms::all()) {
         const std::vector<std::string> errors = errorsOf(program.text);
         if (const auto fault = kDecoderFaults.find(program.name); fault != kDecoderFaults.end()) {
             ASSERT_TRUE(program.tokenized) << program.name;
@@ -98,7 +70,7 @@ TEST(RealPrograms, ProgramsThatRanHaveNoError)
 
 TEST(RealPrograms, TunedCheckerAgreesWithTheReference)
 {
-    for (const RealProgram &program : realPrograms())
+    for (const RealProgram &program : realPrograms::all())
         EXPECT_EQ(check(program.text), reference::check(program.text)) << program.name;
 }
 
