@@ -55,6 +55,8 @@ private slots:
     void worstOutcomeOfSeveralFiles();
     void werrorMakesWarningsFail_data();
     void werrorMakesWarningsFail();
+    void printsTheReferenceOutput_data();
+    void printsTheReferenceOutput();
 };
 
 void TestCheckCommand::reportsDiagnosticsWithLineAndColumn_data()
@@ -141,6 +143,31 @@ void TestCheckCommand::werrorMakesWarningsFail()
     QCOMPARE(check({QStringLiteral("--werror"), path}).exitCode, exitCode);
     QCOMPARE(check({path, QStringLiteral("--werror")}).exitCode, exitCode);
     QCOMPARE(check({QStringLiteral("--werror")}).exitCode, 2);
+}
+
+// Each program of tests/data/check with what the command prints for it and its exit code, as
+// scripts/regenerate-check-outputs.sh wrote them when a message was last meant to change.
+void TestCheckCommand::printsTheReferenceOutput_data()
+{
+    QTest::addColumn<QString>("program");
+    const QDir corpus(QStringLiteral(QARMEL_CHECK_CORPUS));
+    const QStringList programs = corpus.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY(programs.size() >= 8);
+    for (const QString &program : programs)
+        QTest::newRow(qPrintable(program)) << program;
+}
+
+void TestCheckCommand::printsTheReferenceOutput()
+{
+    QFETCH(QString, program);
+    const QDir corpus(QStringLiteral(QARMEL_CHECK_CORPUS));
+    QFile expected(corpus.filePath(QFileInfo(program).completeBaseName() + QStringLiteral(".expected")));
+    QVERIFY2(expected.open(QIODevice::ReadOnly), "run scripts/regenerate-check-outputs.sh");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(corpus.path());
+    const Run run = check({program});
+    QDir::setCurrent(before);
+    QCOMPARE(run.out + "exit " + QByteArray::number(run.exitCode) + "\n", expected.readAll());
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)
