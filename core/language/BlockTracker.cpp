@@ -134,16 +134,21 @@ void BlockTracker::close(const StatementBlockWord &word)
 // left open.
 std::size_t BlockTracker::closedBlock(const Token &token, BlockKind kind)
 {
-    const std::string hasNoOpener =
-        std::string(closerName(kind)) + " has no " + std::string(openerName(kind)) + " to close.";
-    if (m_open.empty()) {
-        stray(token, hasNoOpener);
+    if (!m_open.empty() && m_open.back().kind == kind)
+        return m_open.size() - 1;
+    return mismatchedCloser(token, kind);
+}
+
+std::size_t BlockTracker::mismatchedCloser(const Token &token, BlockKind kind)
+{
+    const auto hasNoOpener = [&] {
+        stray(token, std::string(closerName(kind)) + " has no " + std::string(openerName(kind)) + " to close.");
         return m_open.size();
-    }
+    };
+    if (m_open.empty())
+        return hasNoOpener();
     const std::size_t innermost = m_open.size() - 1;
     const BlockKind openKind = m_open[innermost].kind;
-    if (openKind == kind)
-        return innermost;
     std::size_t outer = m_open.size();
     for (std::size_t i = m_open.size(); i-- > 0 && outer == m_open.size();) {
         if (m_open[i].kind == kind)
@@ -151,19 +156,19 @@ std::size_t BlockTracker::closedBlock(const Token &token, BlockKind kind)
     }
     if (outer < m_open.size() && m_laterClosers.spareAfter(kind, token.position) < openCount(kind))
         return outer;
-    const std::string wrongKind = std::string(closerName(kind)) + " cannot close the "
-                                  + std::string(openerName(openKind)) + " open here; that needs "
-                                  + std::string(closerName(openKind)) + ".";
+    const auto wrongKind = [&] {
+        report(token, std::string(closerName(kind)) + " cannot close the " + std::string(openerName(openKind))
+                          + " open here; that needs " + std::string(closerName(openKind)) + ".");
+    };
     const bool extra = m_laterClosers.spareAfter(openKind, token.position) >= openCount(openKind)
                        || (outer == m_open.size() && isBody(openKind) && !isBody(kind));
     if (extra) {
-        if (outer < m_open.size())
-            report(token, wrongKind);
-        else
-            stray(token, hasNoOpener);
+        if (outer == m_open.size())
+            return hasNoOpener();
+        wrongKind();
         return m_open.size();
     }
-    report(token, wrongKind);
+    wrongKind();
     return innermost;
 }
 

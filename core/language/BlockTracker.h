@@ -59,6 +59,7 @@ private:
     void closeLeftOpen(const Token &token, Fits fits);
     void close(const StatementBlockWord &word);
     std::size_t closedBlock(const Token &token, BlockKind kind);
+    std::size_t mismatchedCloser(const Token &token, BlockKind kind);
     std::ptrdiff_t openCount(BlockKind kind) const;
     void reportNeverClosed(const OpenBlock &open);
 
