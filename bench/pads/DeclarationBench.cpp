@@ -1,4 +1,4 @@
-#include "core/pads/AssignedVariables.h"
+#include "core/language/AssignedVariables.h"
 
 #include "bench/common/CpuClock.h"
 

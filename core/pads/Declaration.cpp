@@ -1,6 +1,6 @@
 #include "core/pads/Declaration.h"
 
-#include "core/pads/AssignedVariables.h"
+#include "core/language/AssignedVariables.h"
 #include "core/text/FoldedCase.h"
 
 namespace qarmel {

@@ -1,5 +1,5 @@
 #include "core/pads/Declaration.h"
-#include "core/pads/AssignedVariables.h"
+#include "core/language/AssignedVariables.h"
 
 #include <gtest/gtest.h>
 

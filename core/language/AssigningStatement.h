@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/language/CodeClasses.h"
+#include "core/language/CodeMasks.h"
 #include "core/language/WordKey.h"
-#include "core/pads/CodeMasks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pads/CodeMasks.h"
+#include "core/language/CodeMasks.h"
 
 #include <bit>
 #include <cstdint>

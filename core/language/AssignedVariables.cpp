@@ -1,13 +1,13 @@
-#include "core/pads/AssignedVariables.h"
+#include "core/language/AssignedVariables.h"
 
+#include "core/language/AssigningStatement.h"
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandIndex.h"
 #include "core/language/CommandTable.h"
 #include "core/language/Lexer.h"
+#include "core/language/NameKeySet.h"
+#include "core/language/ProgramStops.h"
 #include "core/language/WordKey.h"
-#include "core/pads/AssigningStatement.h"
-#include "core/pads/NameKeySet.h"
-#include "core/pads/ProgramStops.h"
 #include "core/text/FoldedCase.h"
 
 #include <algorithm>

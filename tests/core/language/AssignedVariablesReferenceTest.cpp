@@ -1,5 +1,5 @@
-#include "core/pads/AssignedVariables.h"
-#include "tests/core/pads/ReferenceAssignedVariables.h"
+#include "core/language/AssignedVariables.h"
+#include "tests/core/language/ReferenceAssignedVariables.h"
 #include "tests/support/RealPrograms.h"
 
 #include <gtest/gtest.h>

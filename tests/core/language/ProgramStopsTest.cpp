@@ -1,4 +1,4 @@
-#include "core/pads/ProgramStops.h"
+#include "core/language/ProgramStops.h"
 
 #include "core/text/CharacterCodes.h"
 

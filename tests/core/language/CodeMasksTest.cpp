@@ -1,4 +1,4 @@
-#include "core/pads/CodeMasks.h"
+#include "core/language/CodeMasks.h"
 
 #include <gtest/gtest.h>
 
