@@ -19,7 +19,6 @@ struct Instructions {
     int cycle = commandIndexOf("Cycle");
     int exit = commandIndexOf("Exit");
     int local = commandIndexOf("Local");
-    int gotoWord = commandIndexOf("Goto");
     int define = commandIndexOf("Define");
 };
 
@@ -186,7 +185,8 @@ public:
     }
 
     // The lexer's sink: each token of the line, in order. Inlined into the lexer's loop, so that a
-    // token is never built in memory only to be read back at once.
+    // token stays in registers instead of being stored and loaded back at once (a wait on store
+    // forwarding for every token).
     template <lexing::Lexed lexed>
     [[gnu::always_inline]] void add(Token token)
     {
