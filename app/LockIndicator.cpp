@@ -1,5 +1,7 @@
 #include "app/LockIndicator.h"
 
+#include "app/Theme.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -19,7 +21,7 @@ QPixmap light(const QColor &colour)
     glow.setColorAt(0, colour.lighter(170));
     glow.setColorAt(1, colour);
     painter.setBrush(glow);
-    painter.setPen(QPen(QColor(20, 26, 32), 1));
+    painter.setPen(QPen(theme::kLockLightEdge, 1));
     painter.drawEllipse(QRectF(2, 2, 12, 12));
     return pixmap;
 }
@@ -35,7 +37,9 @@ QLabel *picture(const QPixmap &pixmap, QWidget *parent)
 } // namespace
 
 LockIndicator::LockIndicator(const QString &name, const QString &offTooltip, QWidget *parent)
-    : QWidget(parent), m_on(picture(light(QColor(60, 200, 70)), this)), m_off(picture(light(QColor(90, 96, 102)), this))
+    : QWidget(parent),
+      m_on(picture(light(theme::kLockLightOn), this)),
+      m_off(picture(light(theme::kLockLightOff), this))
 {
     setFixedSize(kSize, kSize);
     setAccessibleName(name);

@@ -1,5 +1,6 @@
 #include "app/PadPanel.h"
 
+#include "app/CloseMark.h"
 #include "app/Theme.h"
 
 #include <QMouseEvent>
@@ -59,12 +60,7 @@ void PadPanel::paintEvent(QPaintEvent *)
     painter.setPen(theme::kBandInk);
     painter.drawText(strip.adjusted(10, 0, -30, 0), Qt::AlignVCenter | Qt::AlignLeft, m_title);
 
-    const QRectF mark = QRectF(closeMarkRect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(theme::kCloseMark, 1.4));
-    painter.drawEllipse(mark);
-    const QRectF cross = mark.adjusted(4, 4, -4, -4);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    drawCloseMark(painter, QRectF(closeMarkRect()).adjusted(1.5, 1.5, -1.5, -1.5), 1.4);
 
     painter.setPen(theme::kInk);
     painter.setBrush(Qt::NoBrush);

@@ -18,6 +18,10 @@ inline const QColor kStripInk(238, 242, 245);
 inline const QColor kHeadingInk(255, 255, 255);
 inline const QColor kField(244, 246, 247);
 inline const QColor kProgress(111, 207, 106);
+// The status strip's lock lights (Caps, Num, Scroll): a green lamp when on, a grey one when off.
+inline const QColor kLockLightOn(60, 200, 70);
+inline const QColor kLockLightOff(90, 96, 102);
+inline const QColor kLockLightEdge(20, 26, 32);
 
 // The program text and other paper the user writes or picks on.
 inline const QColor kPaper(251, 252, 248);
@@ -75,6 +79,8 @@ inline const QColor kDiskShutter(186, 194, 204);
 inline const QColor kToolBodyTop(104, 119, 131);
 inline const QColor kToolBodyBottom(78, 90, 100);
 inline const QColor kToolTitle(60, 70, 79);
+// The faint rule between the find window's fields and its buttons.
+inline const QColor kToolDivider(255, 255, 255, 50);
 
 // The builders' input prompt: a white card with a red edge and a quiet hint.
 inline const QColor kPromptSurround(236, 239, 242);

@@ -49,7 +49,7 @@ int runConvert(const QStringList &arguments, std::FILE *errors)
         return fail(errors, parser.errorText());
     const QStringList files = parser.positionalArguments().mid(1);
     if (files.size() != 2)
-        return fail(errors, QStringLiteral("usage: qarmel convert IN OUT [--name NAME] [--folder FOLDER]"));
+        return fail(errors, QStringLiteral("usage: ") + QLatin1StringView(kConvertUsage));
 
     qarmel::ConvertOptions options;
     if (parser.isSet(name))

@@ -1,5 +1,6 @@
 #include "pads/CatalogCard.h"
 
+#include "app/CloseMark.h"
 #include "app/TextConversion.h"
 #include "app/Theme.h"
 #include "core/pads/CatalogStack.h"
@@ -77,12 +78,7 @@ void CatalogCard::paintEvent(QPaintEvent *)
     painter.setPen(theme::kBandInk);
     painter.drawText(band.adjusted(7, 0, -22, 0), Qt::AlignLeft | Qt::AlignVCenter, m_title);
 
-    const QRectF mark = QRectF(closeMarkRect(width())).adjusted(1, 1, -1, -1);
-    painter.setPen(QPen(theme::kCloseMark, 1.2));
-    painter.drawEllipse(mark);
-    const QRectF cross = mark.adjusted(3.5, 3.5, -3.5, -3.5);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    drawCloseMark(painter, QRectF(closeMarkRect(width())).adjusted(1, 1, -1, -1), 1.2);
 
     painter.setPen(theme::kInk);
     painter.setBrush(Qt::NoBrush);

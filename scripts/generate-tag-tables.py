@@ -1,64 +1,28 @@
 #!/usr/bin/env python3
-"""Writes the tag tables of core/tokens from the tag facts (four TSV files and the character set).
+"""Writes the tag tables of core/tokens from the tag data and the character set.
 
-    scripts/generate-tag-tables.py FACTS_DIR
+    scripts/generate-tag-tables.py DATA_DIR OUT_DIR
 
-FACTS_DIR holds ti68k-tags-{primary,secondary,command,sysvar}.tsv and ti68k-charset.tsv. The
-output is committed; run this again only when the facts change. Forms are turned into shapes
-(function, prefix, postfix, infix, plain text, or laid out by the decoder itself) and their texts
-into calculator codes. Argument notations the facts mark unsure are kept as unsure rules, which
-core/tokens/PlausibleReadings.h resolves.
+DATA_DIR holds tags-{primary,secondary,command,sysvar}.tsv and charset.tsv; OUT_DIR receives
+PrimaryTags.cpp, SecondaryTags.cpp, CommandTags.cpp and SystemVariableTags.cpp. Forms are turned
+into shapes (function, prefix, postfix, infix, plain text, or laid out by the decoder itself) and
+their texts into calculator codes. Argument notations the data marks unsure are kept as unsure
+rules, which core/tokens/PlausibleReadings.h resolves.
 """
 
-import csv
 import re
 import sys
 from pathlib import Path
 
-OUT = Path(__file__).resolve().parent.parent / "core" / "tokens"
-TRIANGLE = "\u25b8"
+from calculator_codes import CharacterSet, literal, read_rows
+
 UNLIMITED = 255
+# The conversion triangle's code is itself unsure; PlausibleReadings.h names it once.
+TRIANGLE_MACRO = {18: "QARMEL_CONVERSION_TRIANGLE"}
 
 
-def read_rows(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-
-
-def charset(facts):
-    codes = {}
-    for row in read_rows(facts / "ti68k-charset.tsv"):
-        text = "".join(chr(int(point[2:], 16)) for point in row["unicode"].split())
-        codes.setdefault(text, int(row["code"]))
-    return codes
-
-
-def literal(text, codes):
-    """A C++ string literal of the calculator codes of `text`; the conversion triangle as a macro."""
-    parts, run, i = [], "", 0
-    keys = sorted(codes, key=len, reverse=True)
-    while i < len(text):
-        if text[i] == TRIANGLE:
-            parts.append('"' + run + '"')
-            parts.append("QARMEL_CONVERSION_TRIANGLE")
-            run, i = "", i + 1
-            continue
-        for key in keys:
-            if text.startswith(key, i):
-                code = codes[key]
-                break
-        else:
-            sys.exit(f"no calculator code for {text[i]!r} in {text!r}")
-        if 32 <= code < 127 and chr(code) not in '"\\':
-            run += chr(code)
-        else:
-            # Close the literal after an escape so a following hex digit is not taken into it.
-            parts.append('"' + run + f'\\x{code:02X}"')
-            run = ""
-        i += len(key)
-    parts.append('"' + run + '"')
-    joined = " ".join(p for p in parts if p != '""')
-    return joined or '""'
+def text_literal(text, charset):
+    return literal(charset.codes(text), TRIANGLE_MACRO)
 
 
 def arity(args):
@@ -110,22 +74,22 @@ def expression_shape(row):
     return ("Special", form, False, ",")
 
 
-def expression_rows(facts, name, codes):
+def expression_rows(path, charset):
     lines = []
-    for row in read_rows(facts / name):
+    for row in read_rows(path):
         shape, text, left, separator = expression_shape(row)
         rule, least, most = arity(row["args"]) or ("Fixed", 0, 0)
         level = int(row["eos_level"]) if row["eos_level"] else 0
         lines.append(
-            f"    {{{row['code']}, {literal(text, codes)}, TagShape::{shape}, "
+            f"    {{{row['code']}, {text_literal(text, charset)}, TagShape::{shape}, "
             f"{{ArgumentRule::{rule}, {least}, {most}}}, {level}, {'true' if left else 'false'}, '{separator}'}},"
         )
     return lines
 
 
-def command_rows(facts, codes):
+def command_rows(path, charset):
     lines = []
-    for row in read_rows(facts / "ti68k-tags-command.tsv"):
+    for row in read_rows(path):
         form = row["form"]
         name = form.split(" ")[0] if form else ""
         suffix = " Then" if form.endswith(" Then") else ""
@@ -133,19 +97,18 @@ def command_rows(facts, codes):
         rule, least, most = arity(row["args"]) or ("Fixed", 0, 0)
         shift = {"": "0", "2": "2", "?": "kDisputedDisplacement"}[row["displacement_bytes"]]
         lines.append(
-            f"    {{{row['code']}, {literal(name, codes)}, {literal(suffix, codes)}, '{separator}', "
+            f"    {{{row['code']}, {text_literal(name, charset)}, {text_literal(suffix, charset)}, '{separator}', "
             f"{{ArgumentRule::{rule}, {least}, {most}}}, {shift}}},"
         )
     return lines
 
 
-def sysvar_rows(facts, codes):
-    return [f"    {{{row['code']}, {literal(row['name'], codes)}}},"
-            for row in read_rows(facts / "ti68k-tags-sysvar.tsv")]
+def sysvar_rows(path, charset):
+    return [f"    {{{row['code']}, {text_literal(row['name'], charset)}}},"
+            for row in read_rows(path)]
 
 
-HEADER = """// Generated by scripts/generate-tag-tables.py from the calculator's tag facts ({source}).
-// Edit the script or the facts, not this file.
+HEADER = """// Generated by scripts/generate-tag-tables.py from data/{source}; do not edit.
 
 #include "core/tokens/PlausibleReadings.h"
 #include "core/tokens/TagTables.h"
@@ -170,23 +133,22 @@ std::span<const {type}> {function}()
 """
 
 
-def write(file, source, type_, array, function, rows):
-    (OUT / file).write_text(HEADER.format(source=source, type=type_, array=array, function=function,
+def write(out, file, source, type_, array, function, rows):
+    (out / file).write_text(HEADER.format(source=source, type=type_, array=array, function=function,
                                           rows="\n".join(rows)), encoding="utf-8")
 
 
 def main():
-    facts = Path(sys.argv[1])
-    codes = charset(facts)
-    write("PrimaryTags.cpp", "ti68k-tags-primary.tsv", "ExpressionTag", "kPrimaryTags", "primaryTags",
-          expression_rows(facts, "ti68k-tags-primary.tsv", codes))
-    write("SecondaryTags.cpp", "ti68k-tags-secondary.tsv", "ExpressionTag", "kSecondaryTags", "secondaryTags",
-          expression_rows(facts, "ti68k-tags-secondary.tsv", codes))
-    write("CommandTags.cpp", "ti68k-tags-command.tsv", "CommandTag", "kCommandTags", "commandTags",
-          command_rows(facts, codes))
-    write("SystemVariableTags.cpp", "ti68k-tags-sysvar.tsv", "SystemVariableTag", "kSystemVariableTags",
-          "systemVariableTags", sysvar_rows(facts, codes))
+    data, out = Path(sys.argv[1]), Path(sys.argv[2])
+    charset = CharacterSet(data / "charset.tsv")
+    write(out, "PrimaryTags.cpp", "tags-primary.tsv", "ExpressionTag", "kPrimaryTags", "primaryTags",
+          expression_rows(data / "tags-primary.tsv", charset))
+    write(out, "SecondaryTags.cpp", "tags-secondary.tsv", "ExpressionTag", "kSecondaryTags", "secondaryTags",
+          expression_rows(data / "tags-secondary.tsv", charset))
+    write(out, "CommandTags.cpp", "tags-command.tsv", "CommandTag", "kCommandTags", "commandTags",
+          command_rows(data / "tags-command.tsv", charset))
+    write(out, "SystemVariableTags.cpp", "tags-sysvar.tsv", "SystemVariableTag", "kSystemVariableTags",
+          "systemVariableTags", sysvar_rows(data / "tags-sysvar.tsv", charset))
 
 
-if __name__ == "__main__":
-    main()
+main()

@@ -289,6 +289,6 @@ void FrmSearch::paintEvent(QPaintEvent *)
     painter.setPen(theme::kHeadingInk);
     painter.drawText(QRect(38, 0, width() - 50, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft, kTitle);
 
-    painter.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    painter.setPen(QPen(theme::kToolDivider, 1));
     painter.drawLine(kButtonX - 12, kTitleHeight + 10, kButtonX - 12, height() - 10);
 }

@@ -77,17 +77,18 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n"
-                       "qarmel convert IN OUT [--name NAME] [--folder FOLDER]\n"
-                       "  converts a program without opening a window: IN is read by its content (calculator\n"
-                       "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
-                       "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
-                       "  TI-89 program/function).\n\n"
-                       "qarmel check [--werror] FILE...\n"
-                       "  checks programs without opening a window and prints each mistake found as\n"
-                       "  FILE:LINE:COLUMN: error: message, or warning: for what the calculator accepts\n"
-                       "  but is likely a slip; exits with 1 when a file has an error (with --werror, an\n"
-                       "  error or a warning), 2 when a file cannot be read, 0 otherwise."));
+        QStringLiteral("Qarmel TI Program Editor: writes TI-89 and TI-92 Plus BASIC programs.\n\n")
+        + QLatin1StringView(kConvertUsage)
+        + QStringLiteral("\n"
+                         "  converts a program without opening a window: IN is read by its content (calculator\n"
+                         "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
+                         "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
+                         "  TI-89 program/function).\n\n"
+                         "qarmel check [--werror] FILE...\n"
+                         "  checks programs without opening a window and prints each mistake found as\n"
+                         "  FILE:LINE:COLUMN: error: message, or warning: for what the calculator accepts\n"
+                         "  but is likely a slip; exits with 1 when a file has an error (with --werror, an\n"
+                         "  error or a warning), 2 when a file cannot be read, 0 otherwise."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."),

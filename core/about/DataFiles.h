@@ -9,7 +9,7 @@
 // copy unpacked in one folder), then in the installed data folder, ../share/qarmel.
 namespace qarmel {
 
-inline constexpr std::string_view kMusicFileName = "qarmel-theme.mid";
+inline constexpr std::string_view kMusicFileName = "qarmel-splash-tune.mid";
 inline constexpr std::string_view kGuideFileName = "help/index.html";
 
 // The places where `name` may be, in the order they are tried.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/FoldedCase.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,15 +9,10 @@
 // stands for itself.
 namespace qarmel {
 
-constexpr char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 constexpr bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+                      [](char x, char y) { return foldedCase(x) == foldedCase(y); });
 }
 
 constexpr bool endsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix)

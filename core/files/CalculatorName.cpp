@@ -1,9 +1,9 @@
 #include "core/files/CalculatorName.h"
 
 #include "core/common/Failure.h"
-#include "core/files/AsciiCase.h"
 #include "core/files/FileMessages.h"
 #include "core/text/CharacterCodes.h"
+#include "core/text/FoldedCase.h"
 
 #include <algorithm>
 
@@ -28,13 +28,6 @@ bool isNameCharacter(Code code)
     return isLetter(code) || (code >= '0' && code <= '9') || code == '_';
 }
 
-std::string lowerCase(std::string_view name)
-{
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), asciiLower);
-    return lower;
-}
-
 } // namespace
 
 bool isCalculatorName(std::string_view name)
@@ -47,14 +40,14 @@ std::string calculatorProgramName(std::string_view name)
 {
     if (!isCalculatorName(name))
         throw Failure(std::string(kInvalidProgramNameMessage));
-    return lowerCase(name);
+    return foldedCase(name);
 }
 
 std::string calculatorFolderName(std::string_view folder)
 {
     if (!folder.empty() && !isCalculatorName(folder))
         throw Failure(std::string(kInvalidFolderNameMessage));
-    return lowerCase(folder);
+    return foldedCase(folder);
 }
 
 } // namespace qarmel

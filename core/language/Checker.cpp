@@ -195,7 +195,8 @@ public:
     }
 
     // The lexer's sink: each token of the line, in order. Inlined into the lexer's loop, so that a
-    // token is never built in memory only to be read back at once.
+    // token stays in registers instead of being stored and loaded back at once (a wait on store
+    // forwarding for every token).
     template <lexing::Lexed lexed>
     [[gnu::always_inline]] void add(Token token)
     {

@@ -2,6 +2,7 @@
 
 #include "core/language/CommandTable.h"
 #include "core/language/WordKey.h"
+#include "core/language/WordKeyTable.h"
 
 #include <array>
 #include <cstdint>
@@ -14,17 +15,15 @@ inline constexpr Command kCommands[] = {
 #include "core/language/CommandTableData.inc"
 };
 
-// Open addressing over the packed names; a key is never 0, so 0 marks a free slot and a word that
-// is no built-in costs one look at the keys alone.
+// Open addressing over the packed names (WordKeyTable.h): a word that is no built-in mostly costs one
+// look at the keys alone.
 class CommandIndex {
 public:
     constexpr CommandIndex()
     {
         for (std::size_t i = 0; i < std::size(kCommands); ++i) {
             const std::uint64_t key = *wordKey(kCommands[i].name);
-            std::size_t slot = slotOf(key);
-            while (m_keys[slot] != 0)
-                slot = (slot + 1) % kSlotCount;
+            const std::size_t slot = findWordKeySlot(m_keys, key, kShift);
             m_keys[slot] = key;
             m_commands[slot] = static_cast<std::int16_t>(i);
             const std::size_t bit = bitOf(key);
@@ -35,16 +34,13 @@ public:
     // The index in kCommands of the name with that key, or -1.
     constexpr int find(std::uint64_t key) const
     {
-        for (std::size_t slot = slotOf(key);; slot = (slot + 1) % kSlotCount) {
-            if (m_keys[slot] == key)
-                return m_commands[slot];
-            if (m_keys[slot] == 0)
-                return -1;
-        }
+        const std::size_t slot = findWordKeySlot(m_keys, key, kShift);
+        return m_keys[slot] == key ? m_commands[slot] : -1;
     }
 
-    // False for most keys of no built-in, from one bit of 512 bytes that stay cached: a caller that
-    // mostly meets the user's names tells them without a probe into the keys. The lexer, which
+    // A one-hash Bloom filter over the keys: false for most keys of no built-in, from one bit of 512
+    // bytes that stay cached, so a caller that mostly meets the user's names tells them without a
+    // probe into the keys. The lexer, which
     // mostly meets built-ins, probes at once.
     constexpr bool mayHold(std::uint64_t key) const
     {
@@ -53,19 +49,13 @@ public:
     }
 
 private:
-    static constexpr std::size_t kSlotCount = 2048;
+    static constexpr int kShift = 64 - 11;
+    static constexpr std::size_t kSlotCount = std::size_t{1} << (64 - kShift);
 
-    static constexpr std::size_t slotOf(std::uint64_t key)
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 53) % kSlotCount;
-    }
+    static constexpr int kFilterShift = 64 - 12;
+    static constexpr std::size_t kFilterBits = std::size_t{1} << (64 - kFilterShift);
 
-    static constexpr std::size_t kFilterBits = 4096;
-
-    static constexpr std::size_t bitOf(std::uint64_t key)
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 52) % kFilterBits;
-    }
+    static constexpr std::size_t bitOf(std::uint64_t key) { return wordKeyHome(key, kFilterShift); }
 
     std::array<std::uint64_t, kSlotCount> m_keys{};
     std::array<std::int16_t, kSlotCount> m_commands{};

@@ -5,20 +5,17 @@
 #include <span>
 #include <string_view>
 
-// The calculator's built-in names with what the editor needs to know of each.
+// The calculator's built-in names with what the editor needs to know of each. The words that shape
+// blocks are BlockWords.h's.
 namespace qarmel {
 
 enum class CommandKind { Instruction, Function, SystemVariable, OperatorWord, Constant, BlockWord };
-
-// What a block word does; the words that open or close a block of a kind name the same BlockKind.
-enum class BlockRole { None, Opens, Middle, Closes };
 
 inline constexpr int kAnyArgumentCount = -1;
 
 struct Command {
     std::string_view name; // as the calculator spells it, in calculator codes
     CommandKind kind = CommandKind::Instruction;
-    BlockRole blockRole = BlockRole::None;
     int minArguments = kAnyArgumentCount; // kAnyArgumentCount when the table does not know
     int maxArguments = kAnyArgumentCount; // kAnyArgumentCount when there is no upper limit
 };

@@ -29,11 +29,7 @@ struct Token {
     std::int16_t command = -1; // the built-in named, as its index in commands(); -1 for none
 
     int end() const { return position + length; }
-    // The same word at the same place; `command` follows from the word.
-    friend bool operator==(const Token &a, const Token &b)
-    {
-        return a.position == b.position && a.length == b.length && a.kind == b.kind;
-    }
+    friend bool operator==(const Token &, const Token &) = default;
 };
 
 } // namespace qarmel

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Calculator names and command names ignore the case of the Latin letters only; codes above 127
-// (Greek letters and signs) are compared as they are.
+// (Greek letters and signs) are compared as they are. This is the one folding of A to Z: the
+// file names and signatures, the lexer's name codes and the search's wider folding build on it.
 namespace qarmel {
 
 constexpr char foldedCase(char c)

@@ -1,7 +1,7 @@
 #include "core/builders/DialogBlock.h"
 
 #include "core/common/Failure.h"
-#include "tests/support/ProgramTexts.h"
+#include "tests/support/DialogBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +21,12 @@ TEST(DialogBlock, GraphExampleGivesTwentyLines)
     form.rows[0] = {RowKind::Request, true, "Name", "nm"};
     form.rows[1] = {RowKind::Text, false, "Mode", ""};
     form.rows[2] = {RowKind::DropDown, false, "Red,Color", "col"};
-    EXPECT_EQ(dialogBlock(form), lines({"dialog",
-                                        R"(title "Graph")",
-                                        R"(Request "Name",nm)",
-                                        R"(Text "Mode")",
-                                        R"(DropDown "",{"Red","Color"},col)",
-                                        "",
-                                        "",
-                                        "",
-                                        "EndDlog",
-                                        "",
-                                        "",
-                                        "expr(nm)" + kStore + "nm",
-                                        "",
-                                        "if col=1 then",
-                                        "",
-                                        "elseif col=2 then",
-                                        "",
-                                        "endif",
-                                        "",
-                                        ""}));
+    EXPECT_EQ(dialogBlock(form), programTexts::kGraphDialogBlock);
 }
 
 TEST(DialogBlock, EmptyFormGivesTheBareSkeleton)
 {
-    EXPECT_EQ(dialogBlock(DialogForm()), "dialog\r\ntitle \"\"\r\n"
-                                         "\r\n\r\n\r\n\r\n\r\n\r\n"
-                                         "EndDlog\r\n"
-                                         "\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(dialogBlock(DialogForm()), programTexts::kEmptyDialogBlock);
 }
 
 // The form: row 0 as given, rows 1 to 5 without kind; the text between "title" and "EndDlog" is

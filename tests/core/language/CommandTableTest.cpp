@@ -1,11 +1,13 @@
 #include "core/language/CommandTable.h"
 
+#include "core/language/BlockWords.h"
 #include "core/language/CommandIndex.h"
 #include "core/language/Lexer.h"
 #include "core/language/WordKey.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace qarmel {
@@ -42,29 +44,40 @@ TEST(CommandTable, EveryRowIsFoundAndLexedAsOneWord)
     }
 }
 
+// The command list says which names are block words; BlockWords.cpp says what each does. They agree.
+TEST(CommandTable, BlockWordsAreTheBlockKeywords)
+{
+    for (int i = 0; i < static_cast<int>(commands().size()); ++i) {
+        const Command &command = commands()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(blockWordOfCommand(i) != nullptr, command.kind == CommandKind::BlockWord)
+            << std::string(command.name);
+    }
+}
+
 TEST(CommandTable, KindsRolesAndArgumentCounts)
 {
     const struct {
         const char *name;
         CommandKind kind;
-        BlockRole role;
+        std::optional<BlockWordRole> role;
         int fewest;
         int most;
     } cases[] = {
-        {"ENDFOR", CommandKind::BlockWord, BlockRole::Closes, 0, 0},
-        {"For", CommandKind::BlockWord, BlockRole::Opens, 3, 4},
-        {"Else", CommandKind::BlockWord, BlockRole::Middle, 0, 0},
-        {"Disp", CommandKind::Instruction, BlockRole::None, 0, kAnyArgumentCount},
-        {"mid", CommandKind::Function, BlockRole::None, 2, 3},
-        {"xmin", CommandKind::SystemVariable, BlockRole::None, kAnyArgumentCount, kAnyArgumentCount},
-        {"and", CommandKind::OperatorWord, BlockRole::None, 2, 2},
-        {"cos\xB4", CommandKind::Function, BlockRole::None, 1, 1},
+        {"ENDFOR", CommandKind::BlockWord, BlockWordRole::Closes, 0, 0},
+        {"For", CommandKind::BlockWord, BlockWordRole::Opens, 3, 4},
+        {"Else", CommandKind::BlockWord, BlockWordRole::Middle, 0, 0},
+        {"Disp", CommandKind::Instruction, std::nullopt, 0, kAnyArgumentCount},
+        {"mid", CommandKind::Function, std::nullopt, 2, 3},
+        {"xmin", CommandKind::SystemVariable, std::nullopt, kAnyArgumentCount, kAnyArgumentCount},
+        {"and", CommandKind::OperatorWord, std::nullopt, 2, 2},
+        {"cos\xB4", CommandKind::Function, std::nullopt, 1, 1},
     };
     for (const auto &c : cases) {
         const Command *command = findCommand(c.name);
         ASSERT_NE(command, nullptr) << c.name;
         EXPECT_EQ(command->kind, c.kind) << c.name;
-        EXPECT_EQ(command->blockRole, c.role) << c.name;
+        const std::optional<BlockWord> word = blockWordOf(c.name);
+        EXPECT_EQ(word ? std::optional(word->role) : std::nullopt, c.role) << c.name;
         EXPECT_EQ(command->minArguments, c.fewest) << c.name;
         EXPECT_EQ(command->maxArguments, c.most) << c.name;
     }

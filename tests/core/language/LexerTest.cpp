@@ -1,5 +1,7 @@
 #include "core/language/Lexer.h"
 
+#include "core/language/CommandTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,12 @@ namespace {
 
 using K = TokenKind;
 using Words = std::vector<std::pair<std::string, TokenKind>>;
+
+// A token that names the built-in `name`, as the lexer gives it.
+Token builtIn(int position, int length, TokenKind kind, const char *name)
+{
+    return {position, length, kind, static_cast<std::int16_t>(commandIndexOf(name))};
+}
 
 // Each token as its text and kind, so a table reads like the line it describes.
 Words wordsOf(const std::string &line)
@@ -149,8 +157,11 @@ TEST(Lexer, LinesGiveTheirTokens)
 TEST(Lexer, ProgramPositionsCountLineBreaksAsTwo)
 {
     const std::vector<Token> tokens = lexProgram("Disp \"a\r\nx\xA9 c\r\n\r\ny");
-    const std::vector<Token> expected = {
-        {0, 4, K::Instruction}, {5, 2, K::String}, {9, 1, K::UserName}, {10, 3, K::Comment}, {17, 1, K::UserName}};
+    const std::vector<Token> expected = {builtIn(0, 4, K::Instruction, "Disp"),
+                                         {5, 2, K::String},
+                                         {9, 1, K::UserName},
+                                         {10, 3, K::Comment},
+                                         {17, 1, K::UserName}};
     EXPECT_EQ(tokens, expected);
 }
 
@@ -224,7 +235,7 @@ TEST(Lexer, FirstTokenFromAPlace)
         std::size_t from;
         Token token;
     } cases[] = {
-        {0, {0, 5, K::Instruction}},
+        {0, builtIn(0, 5, K::Instruction, "Local")},
         {5, {7, 1, K::UserName}},
         {8, {8, 1, K::Comma}},
         {10, {10, 0, K::Unknown}},

@@ -45,9 +45,9 @@ public:
 const QString kProjectPage = QStringLiteral("https://github.com/qarmel/qarmel");
 const QString kCommunityPage = QStringLiteral("https://www.ticalc.org/");
 
-QString themeBesideTheProgram()
+QString tuneBesideTheProgram()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/qarmel-theme.mid");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/qarmel-splash-tune.mid");
 }
 
 } // namespace
@@ -111,7 +111,7 @@ private slots:
     {
         splash.reset();
         stop();
-        QFile::remove(themeBesideTheProgram());
+        QFile::remove(tuneBesideTheProgram());
     }
 
     void helpEntriesAreOffered()
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(music.played.isEmpty());
         splash->close();
 
-        QFile tune(themeBesideTheProgram());
+        QFile tune(tuneBesideTheProgram());
         QVERIFY(tune.open(QIODevice::WriteOnly));
         tune.close();
         makeSplash();
@@ -330,7 +330,7 @@ private slots:
 
     void aFailedLoadIsReportedAndTheCountdownRunsOn()
     {
-        QFile tune(themeBesideTheProgram());
+        QFile tune(tuneBesideTheProgram());
         QVERIFY(tune.open(QIODevice::WriteOnly));
         tune.close();
         makeSplash([] { throw qarmel::Failure("The find window is not ready"); });

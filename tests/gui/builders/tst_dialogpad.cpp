@@ -5,6 +5,7 @@
 #include "builders/BlockPreview.h"
 #include "builders/DialogBuilder.h"
 #include "tests/gui/builders/BuildersFixture.h"
+#include "tests/support/DialogBlocks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,26 +76,7 @@ private slots:
         f.window->Txt().setFocus();
         f.window->Txt().setCaretPosition(10);
 
-        const std::string graph = lines({"dialog",
-                                         R"(title "Graph")",
-                                         R"(Request "Name",nm)",
-                                         R"(Text "Mode")",
-                                         R"(DropDown "",{"Red","Color"},col)",
-                                         "",
-                                         "",
-                                         "",
-                                         "EndDlog",
-                                         "",
-                                         "",
-                                         "expr(nm)\x16nm",
-                                         "",
-                                         "if col=1 then",
-                                         "",
-                                         "elseif col=2 then",
-                                         "",
-                                         "endif",
-                                         "",
-                                         ""});
+        const std::string &graph = kGraphDialogBlock;
         QCOMPARE(pad->findChild<BlockPreview *>()->block(), graph);
         QTest::mouseClick(pad->cmdDialog, Qt::LeftButton);
         QCOMPARE(program(), kTemplateStart + graph + kTemplateEnd);
@@ -110,8 +92,7 @@ private slots:
     {
         startProgramAtTheBody();
         pad->cmdDialog->click();
-        QCOMPARE(program(), kTemplateStart + "dialog\r\ntitle \"\"\r\n" + "\r\n\r\n\r\n\r\n\r\n\r\n" + "EndDlog\r\n"
-                                + "\r\n\r\n\r\n\r\n" + kTemplateEnd);
+        QCOMPARE(program(), kTemplateStart + kEmptyDialogBlock + kTemplateEnd);
     }
 
     void createBeforeAProgramIsStartedShowsTheNoticeOnce()

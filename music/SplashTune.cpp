@@ -1,5 +1,5 @@
-// Writes the splash window's tune, an original theme composed for Qarmel, as a Standard MIDI File:
-//     qarmel_theme_writer OUTPUT.mid
+// Writes the splash window's tune, an original tune composed for Qarmel, as a Standard MIDI File:
+//     qarmel_splash_tune_writer OUTPUT.mid
 // Eight bars in C major at 104 beats a minute (about nineteen seconds): a vibraphone melody over
 // warm string chords and a walking bass, ending on a held C major chord.
 
@@ -73,10 +73,10 @@ std::vector<qarmel::MidiNote> notesOf(const ScoreNote (&score)[N], int velocity)
     return notes;
 }
 
-qarmel::MidiSong theme()
+qarmel::MidiSong splashTune()
 {
     constexpr int vibraphone = 11, warmPad = 89, fingeredBass = 33;
-    return {"Qarmel theme",
+    return {"Qarmel splash tune",
             kTicksPerQuarter,
             104,
             {{0, vibraphone, 110, notesOf(kMelody, 96)},
@@ -89,10 +89,10 @@ qarmel::MidiSong theme()
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        std::fputs("usage: qarmel_theme_writer OUTPUT.mid\n", stderr);
+        std::fputs("usage: qarmel_splash_tune_writer OUTPUT.mid\n", stderr);
         return 2;
     }
-    const std::string file = qarmel::standardMidiFile(theme());
+    const std::string file = qarmel::standardMidiFile(splashTune());
     std::ofstream out(argv[1], std::ios::binary);
     out.write(file.data(), static_cast<std::streamsize>(file.size()));
     if (!out) {
