@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -118,6 +119,7 @@ private slots:
     void endOfInputEndsTheServer_data();
     void endOfInputEndsTheServer();
     void neovimExampleShowsTheDiagnostics();
+    void syntaxDefinitionListsTheBuiltIns();
 };
 
 // Each step sends one message and expects the server's messages up to the next step. Set
@@ -314,6 +316,33 @@ void TestLspServer::neovimExampleShowsTheDiagnostics()
     QFile diagnostics(output);
     QVERIFY2(diagnostics.open(QIODevice::ReadOnly), "nvim wrote no diagnostics");
     QCOMPARE(diagnostics.readAll().trimmed(), QByteArray("3:6: Goto nowhere has no Lbl nowhere to go to."));
+}
+
+// The generated KSyntaxHighlighting definition is well-formed XML whose keyword lists hold the
+// command table's plain-word built-ins, each in the list of its kind.
+void TestLspServer::syntaxDefinitionListsTheBuiltIns()
+{
+    QFile file(QStringLiteral(QARMEL_SYNTAX_DEFINITION));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QMap<QString, QStringList> lists;
+    QString list;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("list"))
+            list = xml.attributes().value(QLatin1String("name")).toString();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("item"))
+            lists[list].append(xml.readElementText());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(lists[QStringLiteral("functions")].contains(QStringLiteral("setMode")));
+    QVERIFY(lists[QStringLiteral("instructions")].contains(QStringLiteral("Goto")));
+    QVERIFY(lists[QStringLiteral("blocks")].contains(QStringLiteral("EndPrgm")));
+    QVERIFY(lists[QStringLiteral("system")].contains(QStringLiteral("xmin")));
+    for (const QStringList &items : std::as_const(lists)) {
+        for (const QString &item : items)
+            QVERIFY2(!item.isEmpty() && item.at(0).isLetter(), qPrintable(item));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLspServer)
