@@ -1,5 +1,6 @@
 #include "tests/lsp/LspClient.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -120,6 +121,7 @@ private slots:
     void endOfInputEndsTheServer();
     void neovimExampleShowsTheDiagnostics();
     void syntaxDefinitionListsTheBuiltIns();
+    void fuzzSeedsAreServed();
 };
 
 // Each step sends one message and expects the server's messages up to the next step. Set
@@ -342,6 +344,24 @@ void TestLspServer::syntaxDefinitionListsTheBuiltIns()
     for (const QStringList &items : std::as_const(lists)) {
         for (const QString &item : items)
             QVERIFY2(!item.isEmpty() && item.at(0).isLetter(), qPrintable(item));
+    }
+}
+
+// Each seed of the message reader's fuzz target (its first byte is the fuzzer's piece size) is
+// served to its end without a crash, and a shutdown after it is still answered.
+void TestLspServer::fuzzSeedsAreServed()
+{
+    const QDir seeds(QStringLiteral(QARMEL_LSP_CORPUS));
+    const QStringList names = seeds.entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names) {
+        QFile seed(seeds.filePath(name));
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        LspClient client;
+        client.sendBytes(seed.readAll().mid(1));
+        client.send(request(100, QStringLiteral("shutdown")));
+        client.receive(1000, 1000);
+        QVERIFY2(client.finish() >= 0, qPrintable(name));
     }
 }
 
