@@ -38,9 +38,14 @@ QJsonArray diagnosticsOf(const TextDocument &document)
                                     .arg(qString(character.character));
         diagnostics.append(diagnosticJson(rangeJson(character.start, character.end), LspSeverity::Error, message));
     }
-    for (const Diagnostic &diagnostic : check(document.program())) {
-        const QJsonObject range = rangeJson(document, diagnostic.position, diagnostic.position + diagnostic.length);
-        diagnostics.append(diagnosticJson(range, lspSeverityOf(diagnostic.severity), qString(diagnostic.message)));
+    const std::vector<Diagnostic> found = check(document.program());
+    std::vector<int> ends;
+    for (const Diagnostic &diagnostic : found)
+        ends.insert(ends.end(), {diagnostic.position, diagnostic.position + diagnostic.length});
+    const std::vector<Position> places = document.positionsOf(ends);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const QJsonObject range = rangeJson(places[2 * i], places[2 * i + 1]);
+        diagnostics.append(diagnosticJson(range, lspSeverityOf(found[i].severity), qString(found[i].message)));
     }
     return diagnostics;
 }

@@ -36,13 +36,17 @@ QJsonValue labelReferences(const TextDocument &document, Position position, cons
     if (!token || !isLabelWord(outline, *token))
         return QJsonValue::Null;
     const std::string_view name = textOf(program, *token);
+    std::vector<WordSpan> spans = withDeclaration ? spansNamed(program, outline.labels, name) : std::vector<WordSpan>{};
+    const std::vector<WordSpan> uses = spansNamed(program, outline.labelUses, name);
+    spans.insert(spans.end(), uses.begin(), uses.end());
+    std::vector<int> ends;
+    for (const WordSpan &span : spans)
+        ends.insert(ends.end(), {span.position, span.position + span.length});
+    const std::vector<Position> places = document.positionsOf(ends);
     QJsonArray locations;
-    if (withDeclaration) {
-        for (const WordSpan &span : spansNamed(program, outline.labels, name))
-            locations.append(location(document, uri, span));
-    }
-    for (const WordSpan &span : spansNamed(program, outline.labelUses, name))
-        locations.append(location(document, uri, span));
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        locations.append(QJsonObject{{QStringLiteral("uri"), uri},
+                                     {QStringLiteral("range"), rangeJson(places[2 * i], places[2 * i + 1])}});
     return locations;
 }
 

@@ -28,11 +28,14 @@ void addSymbols(const TextDocument &document, const std::vector<WordSpan> &spans
                 SymbolKind kind, QJsonArray &symbols)
 {
     const std::string_view program = document.program();
-    for (const WordSpan &span : spans) {
+    std::vector<int> ends;
+    for (const WordSpan &span : spans)
+        ends.insert(ends.end(), {span.position, span.position + span.length});
+    const std::vector<Position> places = document.positionsOf(ends);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
         const std::string_view name =
-            program.substr(static_cast<std::size_t>(span.position), static_cast<std::size_t>(span.length));
-        symbols.append(symbol(qString(utf8Of(name)), detail, kind,
-                              rangeJson(document, span.position, span.position + span.length)));
+            program.substr(static_cast<std::size_t>(spans[i].position), static_cast<std::size_t>(spans[i].length));
+        symbols.append(symbol(qString(utf8Of(name)), detail, kind, rangeJson(places[2 * i], places[2 * i + 1])));
     }
 }
 
@@ -71,14 +74,17 @@ QJsonValue documentSymbols(const TextDocument &document, const QString &name)
 
 QJsonValue foldingRanges(const TextDocument &document)
 {
-    QJsonArray ranges;
+    std::vector<int> ends;
     for (const Block &block : parseBlocks(document.program()).blocks) {
-        if (!block.closed)
-            continue;
-        const int startLine = document.positionOf(block.words.front().position).line;
-        const int endLine = document.positionOf(block.words.back().position).line;
-        if (endLine > startLine)
-            ranges.append(QJsonObject{{QStringLiteral("startLine"), startLine}, {QStringLiteral("endLine"), endLine}});
+        if (block.closed)
+            ends.insert(ends.end(), {block.words.front().position, block.words.back().position});
+    }
+    const std::vector<Position> places = document.positionsOf(ends);
+    QJsonArray ranges;
+    for (std::size_t i = 0; i < places.size(); i += 2) {
+        if (places[i + 1].line > places[i].line)
+            ranges.append(QJsonObject{{QStringLiteral("startLine"), places[i].line},
+                                      {QStringLiteral("endLine"), places[i + 1].line}});
     }
     return ranges;
 }

@@ -5,6 +5,8 @@
 #include "core/text/CharacterCodes.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace qarmel::lsp {
 namespace {
@@ -212,22 +214,55 @@ std::size_t TextDocument::textOffsetOf(Position position) const
 
 Position TextDocument::positionOf(int programPosition) const
 {
-    const auto after = std::upper_bound(m_programLines.begin(), m_programLines.end(), programPosition);
-    const auto line = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - m_programLines.begin() - 1));
+    return positionsOf(std::span<const int>(&programPosition, 1)).front();
+}
+
+std::vector<Position> TextDocument::positionsOf(std::span<const int> programPositions) const
+{
+    std::vector<std::size_t> order(programPositions.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return programPositions[a] < programPositions[b]; });
+    std::vector<Position> positions(programPositions.size());
+    for (std::size_t first = 0; first < order.size();) {
+        const auto after =
+            std::upper_bound(m_programLines.begin(), m_programLines.end(), programPositions[order[first]]);
+        const auto line = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - m_programLines.begin() - 1));
+        const int nextLine =
+            line + 1 < m_programLines.size() ? m_programLines[line + 1] : std::numeric_limits<int>::max();
+        std::size_t last = first;
+        while (last < order.size() && programPositions[order[last]] < nextLine)
+            ++last;
+        placeOnLine(line, programPositions, std::span(order).subspan(first, last - first), positions);
+        first = last;
+    }
+    return positions;
+}
+
+// Places positions of one line, in ascending order, in one walk along it. A code's place is the
+// last character start before the next code: a position after a left-out character lands on the
+// code's own character.
+void TextDocument::placeOnLine(std::size_t line, std::span<const int> programPositions,
+                               std::span<const std::size_t> ascending, std::vector<Position> &positions) const
+{
     const std::string_view codes = programLine(line);
-    const auto column =
-        static_cast<std::size_t>(std::clamp(programPosition - m_programLines[line], 0, static_cast<int>(codes.size())));
     const std::string_view text = textLine(line);
-    std::size_t byte = 0;
-    // The last character start before the next code: a position after a left-out character
-    // lands on the code's own character.
+    const auto columnOf = [&](std::size_t k) {
+        return static_cast<std::size_t>(
+            std::clamp(programPositions[ascending[k]] - m_programLines[line], 0, static_cast<int>(codes.size())));
+    };
+    std::size_t next = 0;
+    std::size_t placedByte = 0;
+    int placedUnits = 0;
     walkLine(text, codes, [&](std::size_t atByte, std::size_t atCode) {
-        if (atCode > column)
-            return true;
-        byte = atByte;
-        return false;
+        for (; next < ascending.size() && atCode > columnOf(next); ++next)
+            positions[ascending[next]] = {static_cast<int>(line), placedUnits};
+        placedUnits += charactersBefore(text.substr(placedByte), atByte - placedByte);
+        placedByte = atByte;
+        return next == ascending.size();
     });
-    return {static_cast<int>(line), charactersBefore(text, byte)};
+    for (; next < ascending.size(); ++next)
+        positions[ascending[next]] = {static_cast<int>(line), placedUnits};
 }
 
 int TextDocument::programPositionOf(Position position) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     // Where a program position lies in the client's text, and the reverse; a position inside a
     // spelling such as "->" counts as after it.
     Position positionOf(int programPosition) const;
+    // The same for many positions in one pass over their lines; in the order given.
+    std::vector<Position> positionsOf(std::span<const int> programPositions) const;
     int programPositionOf(Position position) const;
     Position end() const;
 
@@ -51,6 +54,8 @@ private:
     std::string_view programLine(std::size_t line) const;
     std::size_t textOffsetOf(Position position) const;
     int charactersBefore(std::string_view line, std::size_t byte) const;
+    void placeOnLine(std::size_t line, std::span<const int> programPositions, std::span<const std::size_t> ascending,
+                     std::vector<Position> &positions) const;
 
     PositionEncoding m_encoding;
     std::string m_text;

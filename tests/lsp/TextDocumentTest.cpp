@@ -43,6 +43,21 @@ TEST(TextDocument, MapsProgramPositionsBothWaysInEitherEncoding)
     }
 }
 
+// Many positions placed in one pass land where each placed alone does, in the order given.
+TEST(TextDocument, PlacesManyPositionsAsEachAlone)
+{
+    for (const PositionEncoding encoding : {PositionEncoding::Utf16, PositionEncoding::Utf8}) {
+        const TextDocument document(kText, encoding);
+        std::vector<int> programPositions;
+        for (int p = static_cast<int>(document.program().size()) + 1; p >= -1; --p)
+            programPositions.insert(programPositions.end(), {p, p / 2});
+        std::vector<Position> alone;
+        for (const int p : programPositions)
+            alone.push_back(document.positionOf(p));
+        EXPECT_EQ(document.positionsOf(programPositions), alone);
+    }
+}
+
 TEST(TextDocument, ClampsPositionsOutsideTheText)
 {
     const TextDocument document(kText, PositionEncoding::Utf16);
