@@ -6,19 +6,21 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 16;
 
-void writeAll(const std::string &bytes)
+// False when the client no longer reads.
+bool writeAll(const std::string &bytes)
 {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
 // Reads what standard input has and hands each whole message to the server; false at its end.
@@ -48,12 +50,19 @@ bool readInput(qarmel::lsp::MessageReader &reader, qarmel::lsp::LanguageServer &
 
 int runLsp(const QStringList &)
 {
+    if (::fcntl(STDIN_FILENO, F_GETFD) < 0) {
+        std::fputs("qarmel lsp: standard input is closed\n", stderr);
+        return 1;
+    }
+    // A client that stops reading ends the server through a failed write, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     int argc = 1;
     char name[] = "qarmel";
     char *argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     qarmel::lsp::LanguageServer server([](const QByteArray &body) {
-        writeAll(qarmel::lsp::framed(std::string_view(body.constData(), static_cast<std::size_t>(body.size()))));
+        if (!writeAll(qarmel::lsp::framed(std::string_view(body.constData(), static_cast<std::size_t>(body.size())))))
+            QCoreApplication::exit(1);
     });
     qarmel::lsp::MessageReader reader;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -117,6 +117,8 @@ private slots:
     void badInputGetsAnErrorAndServingGoesOn_data();
     void badInputGetsAnErrorAndServingGoesOn();
     void requestsWaitForInitialize();
+    void positionsCountTheOfferedUnits_data();
+    void positionsCountTheOfferedUnits();
     void endOfInputEndsTheServer_data();
     void endOfInputEndsTheServer();
     void neovimExampleShowsTheDiagnostics();
@@ -249,6 +251,47 @@ void TestLspServer::requestsWaitForInitialize()
     const QList<QJsonObject> answers = client.receive(1);
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0][QStringLiteral("error")][QStringLiteral("code")].toInt(), -32002);
+}
+
+void TestLspServer::positionsCountTheOfferedUnits_data()
+{
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("character");
+    // "nowhere" follows θ (one UTF-16 unit, two UTF-8 bytes) and ":Goto ".
+    QTest::newRow("nothing offered") << QStringList{} << QStringLiteral("utf-16") << 7;
+    QTest::newRow("UTF-16 only") << QStringList{QStringLiteral("utf-16")} << QStringLiteral("utf-16") << 7;
+    QTest::newRow("UTF-8 offered") << QStringList{QStringLiteral("utf-16"), QStringLiteral("utf-8")}
+                                   << QStringLiteral("utf-8") << 8;
+}
+
+void TestLspServer::positionsCountTheOfferedUnits()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(QString, chosen);
+    QFETCH(int, character);
+    LspClient client;
+    QJsonObject initialize = initializeRequest();
+    QJsonObject params = initialize[QStringLiteral("params")].toObject();
+    params[QStringLiteral("capabilities")] =
+        QJsonObject{{QStringLiteral("general"),
+                     QJsonObject{{QStringLiteral("positionEncodings"), QJsonArray::fromStringList(offered)}}}};
+    initialize[QStringLiteral("params")] = params;
+    client.send(initialize);
+    client.send(notification(
+        QStringLiteral("textDocument/didOpen"),
+        {{QStringLiteral("textDocument"),
+          QJsonObject{{QStringLiteral("uri"), QStringLiteral("file:///u.ti")},
+                      {QStringLiteral("text"), QStringLiteral("()\nPrgm\n\u03B8:Goto nowhere\nEndPrgm")}}}}));
+    const QList<QJsonObject> answers = client.receive(2);
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers[0][QStringLiteral("result")][QStringLiteral("capabilities")][QStringLiteral("positionEncoding")]
+                 .toString(),
+             chosen);
+    const QJsonValue start = answers[1][QStringLiteral("params")][QStringLiteral("diagnostics")][0]
+                                    [QStringLiteral("range")][QStringLiteral("start")];
+    QCOMPARE(start[QStringLiteral("line")].toInt(), 2);
+    QCOMPARE(start[QStringLiteral("character")].toInt(), character);
 }
 
 void TestLspServer::endOfInputEndsTheServer_data()
