@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "files/CheckCommand.h"
 #include "files/ConvertCommand.h"
+#include "lsp/LspCommand.h"
 #include "startup/EditorEntry.h"
 
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@ struct CoreCommand {
 constexpr CoreCommand kCoreCommands[] = {
     {"convert", [](const QStringList &arguments) { return runConvert(arguments); }},
     {"check", [](const QStringList &arguments) { return runCheck(arguments); }},
+    {"lsp", [](const QStringList &arguments) { return runLsp(arguments); }},
 };
 
 // The editor library: beside the executable in a build tree, else where it is installed.
@@ -88,7 +90,10 @@ int main(int argc, char **argv)
                          "  checks programs without opening a window and prints each mistake found as\n"
                          "  FILE:LINE:COLUMN: error: message, or warning: for what the calculator accepts\n"
                          "  but is likely a slip; exits with 1 when a file has an error (with --werror, an\n"
-                         "  error or a warning), 2 when a file cannot be read, 0 otherwise."));
+                         "  error or a warning), 2 when a file cannot be read, 0 otherwise.\n\n"
+                         "qarmel lsp\n"
+                         "  serves the language to code editors over the Language Server Protocol on standard\n"
+                         "  input and output."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program file to open."),
