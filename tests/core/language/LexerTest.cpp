@@ -199,7 +199,9 @@ TEST(Lexer, ALineFeedAloneIsACharacter)
         std::string program;
         std::vector<Token> tokens;
     } cases[] = {
-        {"in a string", "Disp \"a\nb\"\r\nx", {{0, 4, K::Instruction}, {5, 5, K::String}, {12, 1, K::UserName}}},
+        {"in a string",
+         "Disp \"a\nb\"\r\nx",
+         {builtIn(0, 4, K::Instruction, "Disp"), {5, 5, K::String}, {12, 1, K::UserName}}},
         {"in a string left open", "\"a\nb\r\nx", {{0, 4, K::String}, {6, 1, K::UserName}}},
         {"in a comment", "\xA9 a\nEndIf\r\nx", {{0, 9, K::Comment}, {11, 1, K::UserName}}},
         {"between words", "a\nb", {{0, 1, K::UserName}, {1, 1, K::Unknown}, {2, 1, K::UserName}}},
