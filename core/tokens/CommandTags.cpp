@@ -64,7 +64,7 @@ constexpr CommandTag kCommandTags[] = {
     {0x36, "PrintObj", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
     {0x37, "RclGDB", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
     {0x38, "StoGDB", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
-    {0x39, "ElseIf", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
+    {0x39, "ElseIf", " Then", ',', {ArgumentRule::Fixed, 1, 1}, 0},
     {0x3A, "If", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
     {0x3B, "If", " Then", ',', {ArgumentRule::Fixed, 1, 1}, 0},
     {0x3C, "RandSeed", "", ',', {ArgumentRule::Fixed, 1, 1}, 0},
