@@ -6,4 +6,4 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     cmake g++ ninja-build pkg-config git \
     qt6-base-dev libgtest-dev libbenchmark-dev libfluidsynth3 timgm6mb-soundfont \
-    fonts-dejavu-core xvfb xauth xdg-utils clang-format > /dev/null
+    fonts-dejavu-core xvfb xauth xdg-utils clang-format python3 > /dev/null

@@ -38,8 +38,7 @@ Conversion convertProgram(std::string_view input, const std::filesystem::path &i
     if (options.folder)
         program.folder = codesOfOption(*options.folder, kInvalidFolderNameMessage);
 
-    const std::filesystem::path absoluteOutput = std::filesystem::absolute(outputPath);
-    return {programFileBytes(format, program, absoluteOutput.u16string()), std::move(opened.warnings)};
+    return {programFileBytes(format, program, outputPath.filename().u16string()), std::move(opened.warnings)};
 }
 
 } // namespace qarmel

@@ -6,6 +6,7 @@
 #include "files/FilesFeature.h"
 #include "tests/gui/support/WindowFixture.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,8 +129,7 @@ private slots:
         fake->files.names.enqueue(path("a.txt"));
         QVERIFY(files->save());
         const QByteArray expected =
-            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=" + QDir::toNativeSeparators(path("a.txt")).toUtf8()
-            + "\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
+            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=a.txt\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
         QCOMPARE(readAll(path("a.txt")), expected);
         QCOMPARE(fake->files.asked.first().title, QString("Saving Files in Ascii Text Format"));
         QCOMPARE(fake->files.asked.first().filter, QString("Text (*.txt)"));
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(files->save());
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(readAll(path(written)).startsWith("\\START92\\\r\n"));
-        QVERIFY(readAll(path(written)).contains("\\FILE=" + path(written).toUtf8() + "\r\n"));
+        QVERIFY(readAll(path(written)).contains("\\FILE=" + QFileInfo(path(written)).fileName().toUtf8() + "\r\n"));
     }
 
     void failedSaveSaysWhyInTheUsersTerms_data()
