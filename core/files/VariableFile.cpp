@@ -130,7 +130,9 @@ bool isFunction(std::string_view text)
     if (firstBreak == std::string_view::npos)
         return false;
     const std::string_view rest = text.substr(firstBreak + 2);
-    return equalsIgnoringAsciiCase(trimmedSpaces(rest.substr(0, rest.find("\r\n"))), "Func");
+    // The calculator also stores a body on one line, Func:…:EndFunc.
+    const std::string_view line = trimmedSpaces(rest.substr(0, rest.find("\r\n")));
+    return equalsIgnoringAsciiCase(trimmedSpaces(line.substr(0, line.find(':'))), "Func");
 }
 
 std::string variableFile(Calculator calculator, const CalculatorProgram &program, int caret, const Progress &progress)

@@ -24,7 +24,8 @@ enum class Calculator { Ti92Plus, Ti89 };
 inline constexpr std::size_t kVariableTextLimit = 0xFFFF - 10;
 
 // Whether the editor's text is a function: the line after the parameter list reads Func (in any
-// case, spaces around it aside). A function is written with the function type and tag.
+// case, spaces around it aside), alone or before a colon (a body on one line, Func:…:EndFunc). A
+// function is written with the function type and tag.
 bool isFunction(std::string_view text);
 
 // The whole file for `program` in text form, name and folder lower-cased. `caret`, a position

@@ -86,6 +86,9 @@ TEST(VariableFileWriter, WritesAFunctionWithTheFunctionTypeAndTag)
         {"Func on a later line", "()\r\nPrgm\r\nFunc", 0x12, 0x19},
         {"Func on the first line", "Func\r\nx", 0x12, 0x19},
         {"one line", "(x)", 0x12, 0x19},
+        {"function on one line", "(x)\r\nFunc:Local q:x\x16q:Return q:EndFunc", 0x13, 0x17},
+        {"program on one line", "()\r\nPrgm:Disp 1:EndPrgm", 0x12, 0x19},
+        {"a word starting with Func", "()\r\nFuncs", 0x12, 0x19},
     };
     for (const auto &c : cases) {
         const std::string file = variableFile(Calculator::Ti89, {c.text, "f", ""});
