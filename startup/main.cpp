@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "files/CheckCommand.h"
 #include "files/ConvertCommand.h"
+#include "files/ListCommand.h"
 #include "startup/EditorEntry.h"
 
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@ struct CoreCommand {
 constexpr CoreCommand kCoreCommands[] = {
     {"convert", [](const QStringList &arguments) { return runConvert(arguments); }},
     {"check", [](const QStringList &arguments) { return runCheck(arguments); }},
+    {"list", [](const QStringList &arguments) { return runList(arguments); }},
 };
 
 // The editor library: beside the executable in a build tree, else where it is installed.
@@ -83,6 +85,11 @@ int main(int argc, char **argv)
                        "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
                        "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
                        "  TI-89 program/function).\n\n"
+                       "qarmel convert GROUP OUTDIR/ [--var FOLDER\\NAME]\n"
+                       "  writes each program and function of a group file (.89g, .9xg, .92g, .v2g), or the\n"
+                       "  one --var names, as OUTDIR/folder.name.txt in Graph Link text.\n\n"
+                       "qarmel list FILE\n"
+                       "  lists the variables of a calculator file: folder, name, type, size and form.\n\n"
                        "qarmel check FILE...\n"
                        "  checks programs without opening a window and prints each mistake found as\n"
                        "  FILE:LINE:COLUMN: error: message (or warning:); exits with 1 when a file has an\n"

@@ -28,4 +28,18 @@ struct Conversion {
 Conversion convertProgram(std::string_view input, const std::filesystem::path &inputPath,
                           const std::filesystem::path &outputPath, const ConvertOptions &options);
 
+// One program or function of a group, written as its own Graph Link text file.
+struct GroupMemberConversion {
+    std::string qualifiedName; // folder\name, calculator codes
+    std::u16string fileName; // folder.name.txt
+    Conversion conversion;
+    std::string problem; // why it could not be converted; the conversion is empty then
+};
+
+// `qarmel convert GROUP OUTDIR/`: every program and function of the variable file `input`, in
+// the file's order, or only the one `pick` names (folder\name or name, UTF-8). A member that
+// cannot be read carries its problem and the others are still converted. Throws Failure when
+// `input` is no variable file, when `pick` names no variable or one that is no program.
+std::vector<GroupMemberConversion> convertGroup(std::string_view input, const std::optional<std::string> &pick);
+
 } // namespace qarmel

@@ -18,9 +18,11 @@ inline constexpr std::string_view kSaveDialogFilter = "Text (*.txt)";
 
 inline constexpr std::string_view kSaveAsDialogTitle = "Save Program As";
 inline constexpr std::string_view kOpenDialogTitle = "Open Program";
-inline constexpr std::string_view kOpenDialogFilter = "Calculator programs (*.9xp *.9xf *.89p *.89f *.txt);;"
+inline constexpr std::string_view kOpenDialogFilter = "Calculator programs (*.9xp *.9xf *.89p *.89f *.89g *.9xg *.92g "
+                                                      "*.v2g *.txt);;"
                                                       "Ti92P format (*.9xp *.9xf);;"
                                                       "TI-89 format (*.89p *.89f);;"
+                                                      "Group files (*.89g *.9xg *.92g *.v2g);;"
                                                       "Text (*.txt)";
 
 // Opening fails with one of these, and the program in the editor stays as it was.
