@@ -42,6 +42,7 @@ std::optional<qsizetype> QtVariableChooser::choose(const QString &fileName, cons
     for (const Row &row : rows)
         table->addTopLevelItem(itemOf(row));
     table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMinimumWidth(table->header()->length() + 2 * table->frameWidth());
     layout->addWidget(table);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
