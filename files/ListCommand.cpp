@@ -44,7 +44,9 @@ QString listingTable(const std::vector<VariableListing> &listing)
             line += i == 3 ? row[i].rightJustified(widths[i]) : row[i].leftJustified(widths[i]);
             line += QLatin1String("  ");
         }
-        table += line.trimmed() + QLatin1Char('\n');
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        table += line + QLatin1Char('\n');
     }
     return table;
 }

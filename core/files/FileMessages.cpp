@@ -21,7 +21,8 @@ std::string groupMessage(std::size_t variables)
     if (variables == 0)
         return "This file holds only folder entries and no variable, so it cannot be opened.";
     return "This file is a group of " + std::to_string(variables)
-           + " variables: open it in the editor to choose one, or list them with qarmel list.";
+           + " variables: open it in the editor to choose one, or convert them into a folder with "
+             "qarmel convert FILE FOLDER/.";
 }
 
 } // namespace qarmel

@@ -728,23 +728,40 @@ private slots:
         QCOMPARE(QDir(path("out")).entryList(QDir::Files), expected);
     }
 
+    void listPrintsTheVariablesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("group") << groupFile()
+                               << QString("FOLDER  NAME    TYPE      SIZE  FORM\n"
+                                          "main    prog    program     32  text\n"
+                                          "math    sq      function    30  text\n"
+                                          "math    data    list         3\n"
+                                          "math    broken  program      -  damaged\n"
+                                          "math    last    program     32  text\n");
+        qarmel::test::VariableFileFixture currentFolder;
+        currentFolder.folder = "";
+        const std::string single = currentFolder.bytes();
+        QTest::newRow("the calculator's current folder")
+            << QByteArray(single.data(), static_cast<qsizetype>(single.size()))
+            << QString("FOLDER  NAME   TYPE     SIZE  FORM\n"
+                       "        prog1  program    26  text\n");
+    }
+
     void listPrintsTheVariablesOfAFile()
     {
-        writeAll(path("g.89g"), groupFile());
+        QFETCH(QByteArray, file);
+        QFETCH(QString, table);
+        writeAll(path("v.89g"), file);
         std::FILE *out = std::tmpfile();
         std::FILE *err = std::tmpfile();
-        QCOMPARE(runList({"qarmel", "list", path("g.89g")}, out, err), 0);
+        QCOMPARE(runList({"qarmel", "list", path("v.89g")}, out, err), 0);
         std::rewind(out);
         QByteArray text(4096, '\0');
         text.resize(static_cast<qsizetype>(std::fread(text.data(), 1, static_cast<std::size_t>(text.size()), out)));
         std::fclose(out);
         std::fclose(err);
-        QCOMPARE(QString::fromUtf8(text), QString("FOLDER  NAME    TYPE      SIZE  FORM\n"
-                                                  "main    prog    program     32  text\n"
-                                                  "math    sq      function    30  text\n"
-                                                  "math    data    list         3\n"
-                                                  "math    broken  program      -  damaged\n"
-                                                  "math    last    program     32  text\n"));
+        QCOMPARE(QString::fromUtf8(text), table);
     }
 
     void aDroppedFileOpens()
