@@ -105,6 +105,10 @@ TEST(StatementText, FunctionsAndParameters)
     EXPECT_EQ(detokenize(body(multiLine, {x, var('y')})), textOf(multiLine, "(x,y)"));
     EXPECT_EQ(detokenize(body(multiLine, {name("first"), x})), textOf(multiLine, "(first,x)"));
 
+    // A body the calculator stores on one line: Func:…:EndFunc.
+    const std::vector<Piece> colonLine = {func, colon(), command(0x52, "Return", {x}, true), colon(), endFunc};
+    EXPECT_EQ(detokenize(body(colonLine, {x})), "(x)\r\nFunc:Return x:EndFunc");
+
     // One expression, stored without a Func line, reads back as the same function.
     EXPECT_EQ(detokenize(body({statement(pow(x, num(2)))}, {x})), "(x)\r\nFunc\r\nx^2\r\nEndFunc");
 
