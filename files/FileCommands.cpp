@@ -9,8 +9,11 @@
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/ProgramFormats.h"
+#include "core/files/VariableFile.h"
 #include "files/FileAccess.h"
+#include "files/ListCommand.h"
 #include "platform/FileDialogs.h"
+#include "platform/VariableChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -160,20 +163,62 @@ void FileCommands::openRecentFile(const QString &path)
         tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
 }
 
+std::optional<qarmel::OpenedProgram> FileCommands::readProgram(const QString &path)
+{
+    const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
+    const auto progress = [this](int percent) { showProgress(percent); };
+    if (!bytes.empty() && qarmel::inputKindOf(bytes) == qarmel::InputKind::VariableFile) {
+        const std::vector<qarmel::VariableListing> listing = qarmel::listVariables(bytes);
+        if (listing.size() > 1) {
+            const std::optional<qsizetype> chosen = chooseVariable(path, listing);
+            if (!chosen)
+                return std::nullopt;
+            return qarmel::readVariable(bytes, listing[static_cast<std::size_t>(*chosen)].entry, progress);
+        }
+    }
+    return qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes, progress);
+}
+
+std::optional<qsizetype> FileCommands::chooseVariable(const QString &path,
+                                                      const std::vector<qarmel::VariableListing> &listing)
+{
+    VariableChooser *chooser = m_window.platform().variables;
+    if (!chooser)
+        throw qarmel::Failure(qarmel::groupMessage(listing.size()));
+    QList<VariableChooser::Row> rows;
+    for (const qarmel::VariableListing &variable : listing) {
+        const std::string_view form = variable.damaged ? std::string_view("damaged") : qarmel::formName(variable.form);
+        rows.append({qarmel::glyphText(variable.entry.folder), qarmel::glyphText(variable.entry.name),
+                     QString::fromUtf8(variable.kind.data(), static_cast<qsizetype>(variable.kind.size())),
+                     variable.damaged ? QString() : QString::number(variable.size),
+                     QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())), variable.openable()});
+    }
+    const std::optional<qsizetype> chosen = chooser->choose(QFileInfo(path).fileName(), rows);
+    if (chosen && (*chosen < 0 || *chosen >= rows.size() || !rows[*chosen].choosable))
+        return std::nullopt;
+    return chosen;
+}
+
 void FileCommands::readProgramFile(const QString &path)
 {
     m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
-        std::string bytes;
+        std::optional<qarmel::OpenedProgram> read;
         try {
-            bytes = qarmel::readFileBytes(qarmel::localPath(path));
+            read = readProgram(path);
         } catch (const qarmel::Failure &failure) {
-            throw qarmel::Failure(tr("%1 could not be opened: %2.")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromUtf8(failure.what()))
-                                      .toStdString());
+            // Every refusal names the file; the core's message says what it holds.
+            QString reason = QString::fromUtf8(failure.what());
+            if (!reason.endsWith(QLatin1Char('.')))
+                reason += QLatin1Char('.');
+            throw qarmel::Failure(
+                tr("%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
         }
-        const qarmel::OpenedProgram opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
-                                                                    [this](int percent) { showProgress(percent); });
+        if (!read) {
+            m_window.showProgress(100);
+            return;
+        }
+        const qarmel::OpenedProgram &opened = *read;
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
         m_window.showProgress(100);
         remember(path);

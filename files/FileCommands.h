@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/files/ProgramFormats.h"
+#include "core/files/VariableListing.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 class FrmMain;
 class QMenu;
@@ -38,6 +42,9 @@ private:
     bool hasSomethingToSave();
     bool writeProgramFile(const QString &path, qarmel::OutputFormat format);
     void readProgramFile(const QString &path);
+    // The program the file holds; a group's is the one the user chooses (nothing: cancelled).
+    std::optional<qarmel::OpenedProgram> readProgram(const QString &path);
+    std::optional<qsizetype> chooseVariable(const QString &path, const std::vector<qarmel::VariableListing> &listing);
     void remember(const QString &path);
     void storeRecentFiles();
     void refreshRecentMenu();

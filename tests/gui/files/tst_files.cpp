@@ -4,8 +4,11 @@
 #include "files/ConvertCommand.h"
 #include "files/FileCommands.h"
 #include "files/FilesFeature.h"
+#include "files/ListCommand.h"
+#include "tests/core/files/FileBytes.h"
 #include "tests/gui/support/WindowFixture.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,6 +79,22 @@ ConvertRun convert(const QStringList &arguments)
     return {exitCode, QString::fromLocal8Bit(text)};
 }
 
+// A group built from the published layout: programs and a function in two folders, a list, and
+// a program whose data lies outside the file.
+QByteArray groupFile()
+{
+    using qarmel::test::textFormBody;
+    const std::string file = qarmel::test::tableFile({
+        {"prog", 0x12, textFormBody("()\rPrgm\rDisp 1\rEndPrgm")},
+        {"math", 0x1F, ""},
+        {"sq", 0x13, textFormBody("(x)\rFunc\rx^2\rEndFunc", true)},
+        {"data", 0x04, std::string("\0\0\xD9", 3)},
+        {"broken", 0x12, textFormBody("()\rPrgm\rEndPrgm"), true},
+        {"last", 0x12, textFormBody("()\rPrgm\rDisp 2\rEndPrgm")},
+    });
+    return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+}
+
 // The signature and the start of the header of a 16x16 PNG picture.
 const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
 
@@ -128,8 +147,7 @@ private slots:
         fake->files.names.enqueue(path("a.txt"));
         QVERIFY(files->save());
         const QByteArray expected =
-            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=" + QDir::toNativeSeparators(path("a.txt")).toUtf8()
-            + "\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
+            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=a.txt\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
         QCOMPARE(readAll(path("a.txt")), expected);
         QCOMPARE(fake->files.asked.first().title, QString("Saving Files in Ascii Text Format"));
         QCOMPARE(fake->files.asked.first().filter, QString("Text (*.txt)"));
@@ -349,7 +367,7 @@ private slots:
         QVERIFY(files->save());
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(readAll(path(written)).startsWith("\\START92\\\r\n"));
-        QVERIFY(readAll(path(written)).contains("\\FILE=" + path(written).toUtf8() + "\r\n"));
+        QVERIFY(readAll(path(written)).contains("\\FILE=" + QFileInfo(path(written)).fileName().toUtf8() + "\r\n"));
     }
 
     void failedSaveSaysWhyInTheUsersTerms_data()
@@ -617,6 +635,133 @@ private slots:
         const QByteArray bytes = readAll(path("sq.89f"));
         QVERIFY(bytes.startsWith("**TI89**"));
         QCOMPARE(bytes[0x48], '\x13');
+    }
+
+    void aGroupOpensTheProgramChosenFromItsVariables()
+    {
+        writeAll(path("g.89g"), groupFile());
+        fake->variables.answers.enqueue(1);
+        files->openFile(path("g.89g"));
+        QCOMPARE(fake->variables.asked.size(), 1);
+        QCOMPARE(fake->variables.asked[0].fileName, QString("g.89g"));
+        const QList<VariableChooser::Row> &rows = fake->variables.asked[0].rows;
+        QCOMPARE(rows.size(), 5);
+        const QStringList kinds{"program", "function", "list", "program", "program"};
+        const QList<bool> choosable{true, true, false, false, true};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].kind, kinds[i]);
+            QCOMPARE(rows[i].choosable, choosable[i]);
+        }
+        QCOMPARE(rows[1].folder, QString("math"));
+        QCOMPARE(rows[1].form, QString("text"));
+        QCOMPARE(rows[3].form, QString("damaged"));
+        QCOMPARE(txt().program(), "(x)\r\nFunc\r\nx^2\r\nEndFunc"s);
+        QCOMPARE(window->editor().programName(), "sq"s);
+        QCOMPARE(window->editor().programFolder(), "math"s);
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void cancellingTheGroupChooserKeepsTheProgram()
+    {
+        writeAll(path("g.89g"), groupFile());
+        window->editor().newProgram();
+        const std::string before = txt().program();
+        files->openFile(path("g.89g"));
+        QCOMPARE(fake->variables.asked.size(), 1);
+        QCOMPARE(txt().program(), before);
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void aRefusalNamesTheFileAndWhatItHolds()
+    {
+        const std::string asm_ = qarmel::test::tableFile({{"game", 0x21, "\x01\x02"}});
+        writeAll(path("game.89z"), QByteArray(asm_.data(), static_cast<qsizetype>(asm_.size())));
+        files->openFile(path("game.89z"));
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].text,
+                 QDir::toNativeSeparators(path("game.89z"))
+                     + " could not be opened: This file holds an assembly program (ASM), which has no text to "
+                       "edit, so it cannot be opened.");
+    }
+
+    void convertWritesEachProgramOfAGroupAndNamesABadOne()
+    {
+        writeAll(path("g.89g"), groupFile());
+        const ConvertRun run = convert({path("g.89g"), path("out/")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, "qarmel convert: " + path("g.89g")
+                                 + ": math\\broken: " + QString::fromUtf8(qarmel::kDamagedMessage) + "\n");
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files),
+                 (QStringList{"main.prog.txt", "math.last.txt", "math.sq.txt"}));
+        QCOMPARE(readAll(path("out/math.sq.txt")),
+                 QByteArray("\\START92\\\r\n\\COMMENT=\r\n\\NAME=sq\r\n\\FILE=math.sq.txt\r\n(x)\r\nFunc\r\nx^2\r\n"
+                            "EndFunc\r\n\\STOP92\\\r\n"));
+    }
+
+    void convertPicksOneVariableOfAGroup_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder and name") << "math\\sq" << 0 << "math.sq.txt"
+                                         << "";
+        QTest::newRow("name alone") << "last" << 0 << "math.last.txt"
+                                    << "";
+        QTest::newRow("no such variable") << "math\\cube" << 1 << ""
+                                          << "holds no variable named math\\cube";
+        QTest::newRow("a list") << "math\\data" << 1 << ""
+                                << "This file holds a list";
+    }
+
+    void convertPicksOneVariableOfAGroup()
+    {
+        QFETCH(QString, variable);
+        QFETCH(int, exitCode);
+        QFETCH(QString, written);
+        QFETCH(QString, message);
+        writeAll(path("g.89g"), groupFile());
+        const ConvertRun run = convert({path("g.89g"), path("out"), "--var", variable});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        const QStringList expected = written.isEmpty() ? QStringList() : QStringList{written};
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), expected);
+    }
+
+    void listPrintsTheVariablesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("group") << groupFile()
+                               << QString("FOLDER  NAME    TYPE      SIZE  FORM\n"
+                                          "main    prog    program     32  text\n"
+                                          "math    sq      function    30  text\n"
+                                          "math    data    list         3\n"
+                                          "math    broken  program      -  damaged\n"
+                                          "math    last    program     32  text\n");
+        qarmel::test::VariableFileFixture currentFolder;
+        currentFolder.folder = "";
+        const std::string single = currentFolder.bytes();
+        QTest::newRow("the calculator's current folder")
+            << QByteArray(single.data(), static_cast<qsizetype>(single.size()))
+            << QString("FOLDER  NAME   TYPE     SIZE  FORM\n"
+                       "        prog1  program    26  text\n");
+    }
+
+    void listPrintsTheVariablesOfAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, table);
+        writeAll(path("v.89g"), file);
+        std::FILE *out = std::tmpfile();
+        std::FILE *err = std::tmpfile();
+        QCOMPARE(runList({"qarmel", "list", path("v.89g")}, out, err), 0);
+        std::rewind(out);
+        QByteArray text(4096, '\0');
+        text.resize(static_cast<qsizetype>(std::fread(text.data(), 1, static_cast<std::size_t>(text.size()), out)));
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(QString::fromUtf8(text), table);
     }
 
     void aDroppedFileOpens()

@@ -5,6 +5,7 @@
 #include "platform/KeyboardLocks.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
+#include "platform/VariableChooser.h"
 
 #include <QList>
 #include <QQueue>
@@ -60,6 +61,26 @@ public:
     QQueue<QString> names;
 };
 
+// Answers each question with the next queued index; an empty queue cancels.
+class FakeVariableChooser : public VariableChooser {
+public:
+    struct Asked {
+        QString fileName;
+        QList<Row> rows;
+    };
+
+    std::optional<qsizetype> choose(const QString &fileName, const QList<Row> &rows) override
+    {
+        asked.append({fileName, rows});
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.dequeue();
+    }
+
+    QList<Asked> asked;
+    QQueue<qsizetype> answers;
+};
+
 class FakeClipboard : public Clipboard {
 public:
     QString text() const override { return contents; }
@@ -75,8 +96,9 @@ struct FakePlatform {
     FakeFileDialogs files;
     FakeClipboard clipboard;
     OwnKeyboardLocks locks;
+    FakeVariableChooser variables;
     QTemporaryDir settingsFolder;
     QSettings settings{settingsFolder.filePath(QStringLiteral("qarmel.conf")), QSettings::IniFormat};
 
-    Platform platform() { return Platform{&messages, &files, &clipboard, &locks, &settings}; }
+    Platform platform() { return Platform{&messages, &files, &clipboard, &locks, &settings, &variables}; }
 };
