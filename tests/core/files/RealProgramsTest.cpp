@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <vector>
 
@@ -20,18 +19,6 @@ namespace qarmel {
 namespace {
 
 const std::filesystem::path kRoot = QARMEL_REAL_PROGRAMS;
-
-// CHECKER FAULTS: rows whose decoded text is right but that the checker still calls wrong. The
-// calculator ran every one of these programs, so each error is the checker's own fault; remove a
-// row once the checker no longer reports it.
-const std::map<std::string, std::string_view> kCheckerFaults = {
-    {"horpedal/colloc-v2.89p", "Local of a parameter"}, {"horpedal/colloc-v3.89p", "Local of a parameter"},
-    {"horpedal/colloc-v4.89p", "Local of a parameter"}, {"horpedal/colloc.89p", "Local of a parameter"},
-    {"horpedal/skews.89f", "Local of a parameter"},     {"jedfrey/brng.89p", "a label defined twice"},
-    {"jedfrey/dh.89f", "Local of a parameter"},         {"jedfrey/fatigue.89p", "a label defined twice"},
-    {"jedfrey/iai.89f", "Local of a parameter"},        {"jedfrey/manip2.89p", "Local of a parameter"},
-    {"jedfrey/rank.89f", "Local of a parameter"},
-};
 
 std::string fileBytes(const std::filesystem::path &path)
 {
@@ -84,11 +71,7 @@ TEST(RealPrograms, EveryFileOpensAndATokenizedOneDecodesToTextThatChecksAndSaves
         if (!opened.fromTokenizedForm)
             continue;
         const std::string errors = errorsOf(opened.program.text);
-        if (kCheckerFaults.contains(row))
-            EXPECT_FALSE(errors.empty()) << "the checker takes it now (" << kCheckerFaults.at(row)
-                                         << "): remove it from kCheckerFaults";
-        else
-            EXPECT_EQ(errors, "") << opened.program.text;
+        EXPECT_EQ(errors, "") << opened.program.text;
 
         const OutputFormat format =
             isFunction(opened.program.text) ? OutputFormat::Ti89Function : OutputFormat::Ti89Program;
