@@ -221,6 +221,18 @@ private slots:
         QTest::newRow("a name starting like a closer") << "For i,1,3\r\n  "s
                                                        << "Endx"
                                                        << "For i,1,3\r\n  Endx"s;
+        QTest::newRow("a name that passes through Else") << "If x Then\r\n  Disp 1\r\n  "s
+                                                         << "Elsez"
+                                                         << "If x Then\r\n  Disp 1\r\n  Elsez"s;
+        QTest::newRow("a name that passes through EndLoop") << "Loop\r\n  Disp 1\r\n  "s
+                                                            << "endloopx"
+                                                            << "Loop\r\n  Disp 1\r\n  endloopx"s;
+        QTest::newRow("Else then ElseIf") << "If x Then\r\n  Disp 1\r\n  "s
+                                          << "ElseIf"
+                                          << "If x Then\r\n  Disp 1\r\nElseIf"s;
+        QTest::newRow("EndPrgm to its Prgm") << "Prgm\r\nFor i,1,3\r\n  Disp i\r\nEndFor\r\n  "s
+                                             << "EndPrgm"
+                                             << "Prgm\r\nFor i,1,3\r\n  Disp i\r\nEndFor\r\nEndPrgm"s;
     }
 
     void closingWordMovesBackToItsOpener()
@@ -233,6 +245,28 @@ private slots:
         QTest::keyClicks(&txt(), typed);
         QCOMPARE(txt().program(), expected);
         QCOMPARE(txt().caretPosition(), txt().programLength());
+    }
+
+    // New's template, blocks typed into it with auto-indent, and Format Program give the same text.
+    void templateTypingAndFormatAgree()
+    {
+        window->editor().newProgram();
+        QTest::keyClicks(&txt(), "Local i");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "For i,1,3");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "If i>1 Then");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "Disp i");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "EndIf");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "EndFor");
+        const std::string typed = txt().program();
+        QCOMPARE(typed, "()\r\nprgm\r\nLocal i\r\nFor i,1,3\r\n  If i>1 Then\r\n    Disp i\r\n  EndIf\r\nEndFor\r\n"
+                        "endprgm"s);
+        language().formatAction().trigger();
+        QCOMPARE(txt().program(), typed);
     }
 
     void formatProgramIsOneUndoStep()
