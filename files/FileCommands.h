@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 class FrmMain;
 class QMenu;
 
@@ -17,6 +19,9 @@ class FileCommands : public QObject {
 public:
     explicit FileCommands(FrmMain &window);
 
+    // Save: back to the file the program came from or was last saved to, in that file's format,
+    // without a dialog; a program without such a file goes to Save As. True when a file was written.
+    bool saveToItsFile();
     // Save in the Graph Link text format whatever the name, asking for the file (a name without
     // extension gets .txt); true when a file was written.
     bool save();
@@ -33,7 +38,17 @@ public:
     QStringList recentFiles() const { return m_recentFiles; }
     QMenu *recentMenu() const { return m_recentMenu; }
 
+    // The file Save writes to, if the program has one.
+    std::optional<QString> fileOfProgram() const;
+
 private:
+    struct ProgramFile {
+        QString path;
+        qarmel::OutputFormat format;
+    };
+
+    // The name a dialog suggests: the program's name, or a plain word when it has none.
+    QString suggestedName() const;
     // Says so when the program is empty.
     bool hasSomethingToSave();
     bool writeProgramFile(const QString &path, qarmel::OutputFormat format);
@@ -46,4 +61,5 @@ private:
     FrmMain &m_window;
     QMenu *m_recentMenu;
     QStringList m_recentFiles;
+    std::optional<ProgramFile> m_file;
 };
