@@ -53,7 +53,10 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     connect(m_checker, &LiveChecker::checked, this, [this] {
         m_problems->setProblems(m_checker->problems());
         m_gutter->update();
+        showProblems();
     });
+    connect(&window, &FrmMain::problemCountClicked, this,
+            [this] { m_switches->set(LanguageSwitch::Problems, !m_switches->isOn(LanguageSwitch::Problems)); });
     connect(m_problems, &ProblemsPanel::problemChosen, this, &LanguageSupport::goToProblem);
     connect(&txt, &QPlainTextEdit::cursorPositionChanged, this, &LanguageSupport::showCaretPosition);
 
@@ -77,6 +80,10 @@ void LanguageSupport::buildViewMenu()
         entry->setChecked(m_switches->isOn(info.which));
         const LanguageSwitch which = info.which;
         connect(entry, &QAction::toggled, m_switches, [this, which](bool on) { m_switches->set(which, on); });
+        connect(m_switches, &LanguageSwitches::changed, entry, [entry, which](LanguageSwitch changed, bool on) {
+            if (changed == which)
+                entry->setChecked(on);
+        });
     }
 }
 
@@ -90,9 +97,18 @@ void LanguageSupport::apply()
     m_caretLine->setActive(on(LanguageSwitch::LineNumbers));
     m_partners->setActive(on(LanguageSwitch::Partners));
     m_autoIndent->setActive(on(LanguageSwitch::AutoIndent));
-    m_problems->setVisible(m_switches->isOn(LanguageSwitch::Problems));
     m_format->setEnabled(started);
+    showProblems();
     showCaretPosition();
+}
+
+void LanguageSupport::showProblems()
+{
+    const bool checking = m_window.editor().isStarted() && m_switches->isOn(LanguageSwitch::LiveChecking);
+    const int count = checking ? static_cast<int>(m_checker->problems().size()) : -1;
+    m_window.showProblemCount(count);
+    // The panel takes room only while there is something in it, and not once it is collapsed.
+    m_problems->setVisible(count > 0 && m_switches->isOn(LanguageSwitch::Problems));
 }
 
 void LanguageSupport::showCaretPosition()
