@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QtTest>
 
 #include <optional>
@@ -149,6 +150,39 @@ private slots:
         QTRY_COMPARE(language().checker().problems().size(), std::size_t(1));
         QCOMPARE(language().problemsPanel().problemList().count(), 1);
         QVERIFY(gutterMarks(2));
+    }
+
+    // The Problems panel takes no room while the program has no problem; the status strip counts
+    // the problems, and a click on the count collapses the panel and opens it again.
+    void problemsPanelTakesRoomOnlyForProblems()
+    {
+        QToolButton *count = window->statusStrip().Problems;
+        QVERIFY(!count->isVisible());
+        startProgram("()\r\nPrgm\r\nDisp 1\r\nEndPrgm");
+        language().checker().checkNow();
+        QVERIFY(!language().problemsPanel().isVisible());
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), QString("No problems"));
+
+        startProgram("()\r\nPrgm\r\nGoto nowhere\r\nEndPrgm");
+        language().checker().checkNow();
+        QCOMPARE(count->text(), QString("1 problem"));
+        QCOMPARE(count->accessibleName(), QString("1 problem"));
+        QVERIFY(language().problemsPanel().isVisible());
+        QTRY_VERIFY(txt().height() > 0);
+        const int textHeight = txt().height();
+
+        QTest::mouseClick(count, Qt::LeftButton);
+        QVERIFY(!language().problemsPanel().isVisible());
+        QVERIFY(!viewEntry(LanguageSwitch::Problems)->isChecked());
+        QTRY_VERIFY(txt().height() > textHeight);
+        QTest::mouseClick(count, Qt::LeftButton);
+        QVERIFY(language().problemsPanel().isVisible());
+        QVERIFY(viewEntry(LanguageSwitch::Problems)->isChecked());
+
+        window->editor().showWelcome();
+        QVERIFY(!count->isVisible());
+        QVERIFY(!language().problemsPanel().isVisible());
     }
 
     void choosingAProblemMovesTheCaret_data()
