@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kProblemsPanelHeight = 120;
+// Four or five problems; the panel shows only while there are some, and collapses from the status strip.
+constexpr int kProblemsPanelHeight = 96;
 
 int leadingSpaces(const QString &line)
 {
