@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int kBarWidth = 90;
-const QString kCaretPlaceName = QObject::tr("Caret line and column");
+QString caretPlaceName()
+{
+    return QObject::tr("Caret line and column");
+}
 
 // A lock-key light after its caption.
 QHBoxLayout *captionedLight(const QString &caption, LockIndicator *light, QWidget *parent)
@@ -52,7 +55,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     TxtChar->setAlignment(Qt::AlignRight);
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
-    CaretPosition->setAccessibleName(kCaretPlaceName);
+    CaretPosition->setAccessibleName(caretPlaceName());
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);
@@ -60,6 +63,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     Problems->setObjectName(QStringLiteral("ProblemCount"));
     Problems->setAutoRaise(true);
     Problems->setAccessibleName(tr("Problems"));
+    Problems->setToolTip(tr("Show or hide the Problems panel"));
     Problems->setFocusPolicy(Qt::NoFocus);
     Problems->hide();
     m_noticeTimer->setSingleShot(true);
@@ -103,8 +107,8 @@ void StatusStrip::clearNotice()
 void StatusStrip::showCaretPlace(const QString &place)
 {
     CaretPosition->setText(place);
-    CaretPosition->setAccessibleName(place.isEmpty() ? kCaretPlaceName
-                                                     : kCaretPlaceName + QStringLiteral(": ") + place);
+    CaretPosition->setAccessibleName(place.isEmpty() ? caretPlaceName()
+                                                     : caretPlaceName() + QStringLiteral(": ") + place);
 }
 
 void StatusStrip::showProblemCount(int count)
@@ -113,7 +117,6 @@ void StatusStrip::showProblemCount(int count)
     const QString text = count == 0 ? tr("No problems") : count == 1 ? tr("1 problem") : tr("%1 problems").arg(count);
     Problems->setText(text);
     Problems->setAccessibleName(text);
-    Problems->setToolTip(tr("Show or hide the Problems panel"));
 }
 
 void StatusStrip::resizeEvent(QResizeEvent *event)
