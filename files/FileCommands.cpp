@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 const QString kRecentFilesKey = QStringLiteral("files/recent");
+// What a dialog suggests for a program without a name; never an empty name before an extension.
+const QString kUnnamedProgram = QStringLiteral("program");
 
 QString saveAsFilter()
 {
@@ -56,6 +58,43 @@ QString withTextExtension(const QString &path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
 }
 
+// Puts the progress bar back to 0 when a file command fails, before the failure's message shows:
+// a full bar behind the message would say the command went through.
+class BarBackOnFailure {
+public:
+    explicit BarBackOnFailure(FrmMain &window) : m_window(window) {}
+    ~BarBackOnFailure()
+    {
+        if (!m_succeeded)
+            m_window.showProgress(0);
+    }
+    BarBackOnFailure(const BarBackOnFailure &) = delete;
+    BarBackOnFailure &operator=(const BarBackOnFailure &) = delete;
+    void succeeded() { m_succeeded = true; }
+
+private:
+    FrmMain &m_window;
+    bool m_succeeded = false;
+};
+
+// The format Save writes back to a file that was opened: the one its name stands for, when its
+// contents were of that kind. Plain text, or a name and contents that disagree, have none.
+std::optional<qarmel::OutputFormat> ownFormatOf(const QString &path, std::string_view bytes)
+{
+    const qarmel::InputKind kind = qarmel::inputKindOf(bytes);
+    if (kind == qarmel::InputKind::PlainText)
+        return std::nullopt;
+    try {
+        const qarmel::OutputFormat format = qarmel::outputFormatOf(QFileInfo(path).fileName().toStdString());
+        const bool text = format == qarmel::OutputFormat::GraphLinkText;
+        if (text != (kind == qarmel::InputKind::GraphLinkText))
+            return std::nullopt;
+        return format;
+    } catch (const qarmel::Failure &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 FileCommands::FileCommands(FrmMain &window)
@@ -65,6 +104,18 @@ FileCommands::FileCommands(FrmMain &window)
       m_recentFiles(window.settings().value(kRecentFilesKey).toStringList())
 {
     refreshRecentMenu();
+    connect(&window.editor(), &ProgramEditor::newProgramStarted, this, [this] { m_file.reset(); });
+}
+
+std::optional<QString> FileCommands::fileOfProgram() const
+{
+    return m_file ? std::optional(m_file->path) : std::nullopt;
+}
+
+QString FileCommands::suggestedName() const
+{
+    const QString name = m_window.programName();
+    return name.isEmpty() ? kUnnamedProgram : name;
 }
 
 void FileCommands::showProgress(int percent)
@@ -83,12 +134,19 @@ bool FileCommands::hasSomethingToSave()
     return false;
 }
 
+bool FileCommands::saveToItsFile()
+{
+    if (!m_file)
+        return saveAs();
+    return hasSomethingToSave() && writeProgramFile(m_file->path, m_file->format);
+}
+
 bool FileCommands::save()
 {
     if (!hasSomethingToSave())
         return false;
     const QString path = m_window.platform().files->saveFileName(
-        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.programName() + ".txt");
+        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), suggestedName() + ".txt");
     return !path.isEmpty() && writeProgramFile(withTextExtension(path), qarmel::OutputFormat::GraphLinkText);
 }
 
@@ -98,7 +156,7 @@ bool FileCommands::saveAs()
         return false;
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(),
-                                                                 m_window.programName(), &selectedFilter);
+                                                                 suggestedName(), &selectedFilter);
     if (path.isEmpty())
         return false;
     const QString named = withExtension(path, selectedFilter);
@@ -112,6 +170,7 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
     bool written = false;
     m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
+        BarBackOnFailure bar(m_window);
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
                                                 m_window.editor().programFolder()};
         const QString shownPath = QDir::toNativeSeparators(path);
@@ -126,11 +185,12 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
                                       .toStdString());
         }
         m_window.editor().markSaved();
+        m_file = ProgramFile{path, format};
         remember(path);
         written = true;
+        bar.succeeded();
+        m_window.showProgress(100);
     });
-    // A bar left full would say the save went through.
-    m_window.showProgress(written ? 100 : 0);
     return written;
 }
 
@@ -163,7 +223,7 @@ void FileCommands::openRecentFile(const QString &path)
         tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
 }
 
-std::optional<qarmel::OpenedProgram> FileCommands::readProgram(const QString &path)
+std::optional<FileCommands::ReadProgram> FileCommands::readProgram(const QString &path)
 {
     const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
     const auto progress = [this](int percent) { showProgress(percent); };
@@ -173,10 +233,12 @@ std::optional<qarmel::OpenedProgram> FileCommands::readProgram(const QString &pa
             const std::optional<qsizetype> chosen = chooseVariable(path, listing);
             if (!chosen)
                 return std::nullopt;
-            return qarmel::readVariable(bytes, listing[static_cast<std::size_t>(*chosen)].entry, progress);
+            return ReadProgram{qarmel::readVariable(bytes, listing[static_cast<std::size_t>(*chosen)].entry, progress),
+                               std::nullopt};
         }
     }
-    return qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes, progress);
+    return ReadProgram{qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes, progress),
+                       ownFormatOf(path, bytes)};
 }
 
 std::optional<qsizetype> FileCommands::chooseVariable(const QString &path,
@@ -203,7 +265,8 @@ void FileCommands::readProgramFile(const QString &path)
 {
     m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
-        std::optional<qarmel::OpenedProgram> read;
+        BarBackOnFailure bar(m_window);
+        std::optional<ReadProgram> read;
         try {
             read = readProgram(path);
         } catch (const qarmel::Failure &failure) {
@@ -218,9 +281,11 @@ void FileCommands::readProgramFile(const QString &path)
             m_window.showProgress(100);
             return;
         }
-        const qarmel::OpenedProgram &opened = *read;
+        const qarmel::OpenedProgram &opened = read->opened;
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
+        m_file = read->ownFormat ? std::optional(ProgramFile{path, *read->ownFormat}) : std::nullopt;
         m_window.showProgress(100);
+        bar.succeeded();
         remember(path);
         for (const std::string &warning : opened.warnings)
             m_window.platform().messages->warning(kEditorTitle, QString::fromStdString(warning));

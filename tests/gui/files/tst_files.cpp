@@ -8,6 +8,7 @@
 #include "tests/core/files/FileBytes.h"
 #include "tests/gui/support/WindowFixture.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ using namespace std::string_literals;
 using Answer = MessageBoxes::Answer;
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -406,6 +408,121 @@ private slots:
         QCOMPARE(readAll(path("file.txt")), QByteArray("old"));
         QVERIFY(window->editor().hasUnsavedChanges());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::System).size(), 2);
+    }
+
+    // Save writes an opened program back to its own file, in its own format, with no dialog.
+    void saveWritesBackToTheOpenedFileInItsFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::string>("program");
+        QTest::addColumn<QByteArray>("signature");
+        const std::string program = "()\r\nPrgm\r\nDisp 1\r\nEndPrgm";
+        const std::string function = "(x)\r\nFunc\r\nReturn x^2\r\nEndFunc";
+        QTest::newRow("Graph Link text") << "p.txt" << program << QByteArray("\\START92\\");
+        QTest::newRow("TI-92 Plus program") << "p.9xp" << program << QByteArray("**TI92P*");
+        QTest::newRow("TI-89 program") << "p.89p" << program << QByteArray("**TI89**");
+        QTest::newRow("TI-92 Plus function") << "f.9xf" << function << QByteArray("**TI92P*");
+        QTest::newRow("TI-89 function") << "f.89f" << function << QByteArray("**TI89**");
+    }
+
+    void saveWritesBackToTheOpenedFileInItsFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(std::string, program);
+        QFETCH(QByteArray, signature);
+        window->editor().newProgram();
+        txt().setProgram(program);
+        fake->files.names.enqueue(path(name));
+        QVERIFY(files->saveAs());
+        window->editor().newProgram();
+        files->openFile(path(name));
+        QCOMPARE(txt().program(), program);
+        const qsizetype dialogs = fake->files.asked.size();
+
+        txt().setCaretPosition(static_cast<int>(program.find("\r\nEnd")));
+        QTest::keyClicks(&txt(), ":Disp 2");
+        auto *save = window->findChild<QAction *>("SaveToItsFile");
+        QVERIFY(save);
+        save->trigger();
+        QCOMPARE(fake->files.asked.size(), dialogs);
+        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(!window->editor().hasUnsavedChanges());
+        QCOMPARE(window->statusStrip().Bar->value(), 100);
+        QVERIFY(readAll(path(name)).startsWith(signature));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 1);
+
+        window->editor().newProgram();
+        files->openFile(path(name));
+        QVERIFY(txt().program().find(":Disp 2\r\nEnd") != std::string::npos);
+    }
+
+    // A program without a file goes to Save As, which suggests its name, or a plain one when the
+    // name field is empty: never a hidden file.
+    void saveWithoutAFileAsksWhereWithAVisibleName_data()
+    {
+        QTest::addColumn<QString>("programName");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("named") << "demo"
+                               << "demo";
+        QTest::newRow("unnamed") << ""
+                                 << "program";
+    }
+
+    void saveWithoutAFileAsksWhereWithAVisibleName()
+    {
+        QFETCH(QString, programName);
+        QFETCH(QString, suggested);
+        window->editor().newProgram();
+        window->fileStrip().TxtFile->setText(programName);
+        QVERIFY(!files->saveToItsFile());
+        QVERIFY(!files->save());
+        QCOMPARE(fake->files.asked.size(), 2);
+        QCOMPARE(fake->files.asked[0].title, QString("Save Program As"));
+        QCOMPARE(fake->files.asked[0].suggestedName, suggested);
+        QCOMPARE(fake->files.asked[1].suggestedName, suggested + ".txt");
+        QVERIFY(!files->fileOfProgram());
+    }
+
+    // A plain text file is not overwritten as Graph Link text behind the user's back.
+    void aPlainTextFileIsSavedThroughSaveAs()
+    {
+        writeAll(path("notes.txt"), "Disp 1\r\n");
+        files->openFile(path("notes.txt"));
+        QVERIFY(!files->fileOfProgram());
+        window->editor().newProgram();
+        fake->files.names.enqueue(path("p.9xp"));
+        QVERIFY(files->saveAs());
+        QCOMPARE(files->fileOfProgram(), std::optional(path("p.9xp")));
+        window->editor().newProgram();
+        QVERIFY(!files->fileOfProgram());
+    }
+
+    void saveHasAShortcutNoCalculatorKeyUses()
+    {
+        auto *save = window->findChild<QAction *>("SaveToItsFile");
+        QVERIFY(save);
+        QVERIFY(!save->shortcut().isEmpty());
+        QVERIFY(window->menu().File->actions().contains(save));
+        for (QAction *action : window->findChildren<QAction *>())
+            QVERIFY2(action == save || action->shortcut() != save->shortcut(), qPrintable(action->text()));
+    }
+
+    // The bar is back at 0 by the time the failure's message shows.
+    void theBarIsEmptyWhileAFailureShows()
+    {
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+        QList<int> barWhileShown;
+        fake->messages.whileShown = [&] { barWhileShown.append(window->statusStrip().Bar->value()); };
+        window->showProgress(100);
+        fake->files.names.enqueue(path("missing/p.txt"));
+        QVERIFY(!files->saveAs());
+        window->editor().newProgram();
+        window->showProgress(100);
+        writeAll(path("empty.9xp"), "");
+        files->openFile(path("empty.9xp"));
+        QCOMPARE(barWhileShown, (QList<int>{0, 0}));
+        fake->messages.whileShown = {};
     }
 
     void saveAsOffersAndWritesFunctionFiles_data()

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // Message boxes that record what was shown and answer questions from a queue (Cancel when empty).
 class FakeMessageBoxes : public MessageBoxes {
 public:
@@ -22,16 +24,26 @@ public:
         QString text;
     };
 
-    void information(const QString &title, const QString &text) override { shown.append({"information", title, text}); }
-    void warning(const QString &title, const QString &text) override { shown.append({"warning", title, text}); }
+    void information(const QString &title, const QString &text) override { show({"information", title, text}); }
+    void warning(const QString &title, const QString &text) override { show({"warning", title, text}); }
     Answer askYesNoCancel(const QString &title, const QString &text) override
     {
-        shown.append({"question", title, text});
+        show({"question", title, text});
         return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
     }
 
     QList<Shown> shown;
     QQueue<Answer> answers;
+    // Runs while each box is up, for a test that looks at the window behind it.
+    std::function<void()> whileShown;
+
+private:
+    void show(const Shown &box)
+    {
+        shown.append(box);
+        if (whileShown)
+            whileShown();
+    }
 };
 
 // File dialogs answered from a queue of names; an empty queue answers as a cancelled dialog.
