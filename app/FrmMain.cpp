@@ -3,6 +3,7 @@
 #include "app/EditCommands.h"
 #include "app/ErrorReporting.h"
 #include "app/FileStrip.h"
+#include "app/GoToLineBar.h"
 #include "app/LockIndicator.h"
 #include "app/LockKeys.h"
 #include "app/MainMenu.h"
@@ -11,6 +12,7 @@
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
 #include "app/StatusStrip.h"
+#include "app/TabIndentation.h"
 #include "app/Theme.h"
 #include "core/pads/CatalogStack.h"
 #include "core/pads/PadStack.h"
@@ -21,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Qarmel TI Program Editor");
@@ -43,6 +48,16 @@ const QString kReplacingQuestion = QStringLiteral("Do you want to save your prog
 
 // Room for the window's title bar and the desktop's panel, on a screen the window must fit.
 constexpr QSize kDesktopMargins{40, 80};
+
+// A window kept from a larger screen, or from a place on a screen no longer there, is brought
+// wholly onto the free area of the screen it opens on, with room left for its title bar.
+QRect fittedToScreen(const QRect &window, const QRect &available)
+{
+    QRect fitted(window.topLeft(), window.size().boundedTo(available.size() - kDesktopMargins));
+    fitted.moveLeft(std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    return fitted;
+}
 
 // Contents of a fixed size scroll when the window is smaller than they are, instead of being cut.
 QScrollArea *scrolling(QWidget *contents)
@@ -92,7 +107,8 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_characterPadArea(new QWidget),
       m_editor(new ProgramEditor(*m_txt, *m_fileStrip->TxtFile, *m_fileStrip->TxTFolder, *platform.messages, this)),
       m_editCommands(new EditCommands(*m_editor, *platform.clipboard, this)),
-      m_lockKeys(new LockKeys(*platform.locks, this))
+      m_lockKeys(new LockKeys(*platform.locks, this)),
+      m_goToLine(new GoToLineBar(*m_txt, *this))
 {
     setObjectName(QStringLiteral("FrmMain"));
     m_fileStrip->setStyleSheet(theme::fileStripStyleSheet());
@@ -116,6 +132,7 @@ QWidget *FrmMain::buildCentre()
     centre->setObjectName(QStringLiteral("Centre"));
     m_txt->setAccessibleName(tr("Program text"));
     m_txt->setContextMenuPolicy(Qt::CustomContextMenu);
+    new TabIndentation(*m_txt, this);
     connect(m_txt, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_menu->Edit->popup(m_txt->mapToGlobal(at)); });
     m_catalogArea->setObjectName(QStringLiteral("Picture5"));
@@ -130,17 +147,16 @@ QWidget *FrmMain::buildCentre()
     left->addWidget(m_catalogArea);
     left->addStretch();
 
-    auto *middle = new QVBoxLayout;
-    middle->addWidget(m_txt, 1);
-    middle->addWidget(m_statusStrip);
-
+    // The text takes every pixel the pads leave; the status strip is one row across the window,
+    // so that its notices have the window's width.
     auto *grid = new QGridLayout(centre);
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->setSpacing(8);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setSpacing(6);
     grid->addWidget(scrollingColumn(leftColumn), 0, 0);
-    grid->addLayout(middle, 0, 1);
+    grid->addWidget(m_txt, 0, 1);
     grid->addWidget(scrollingColumn(m_padStack), 0, 2);
     grid->addWidget(scrolling(m_characterPadArea), 1, 0, 1, 3);
+    grid->addWidget(m_statusStrip, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     return centre;
@@ -148,12 +164,28 @@ QWidget *FrmMain::buildCentre()
 
 void FrmMain::placeWindow()
 {
-    if (restoreGeometry(m_settings->value(kGeometryKey).toByteArray()))
+    const bool restored = restoreGeometry(m_settings->value(kGeometryKey).toByteArray());
+    const QScreen *screen = restored ? QGuiApplication::screenAt(geometry().center()) : nullptr;
+    if (!screen)
+        screen = this->screen();
+    if (!screen) {
+        if (!restored)
+            resize(kFirstSize);
         return;
-    QSize size = kFirstSize;
-    if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - kDesktopMargins);
-    resize(size);
+    }
+    // A size kept from a larger screen, or a place on a screen no longer there, is fitted to this one.
+    const QRect available = screen->availableGeometry();
+    if (restored) {
+        setGeometry(
+            fittedToScreen(geometry(), available.adjusted(0, 0, -kDesktopMargins.width(), -kDesktopMargins.height())));
+        return;
+    }
+    resize(available.size() - kDesktopMargins);
+}
+
+QSize FrmMain::firstSizeOn(const QSize &available)
+{
+    return available - kDesktopMargins;
 }
 
 void FrmMain::connectMenu()
@@ -177,6 +209,8 @@ void FrmMain::connectMenu()
     connect(menu.CopyMenu, &QAction::triggered, m_editCommands, &EditCommands::copy);
     connect(menu.PasteMenu, &QAction::triggered, m_editCommands, &EditCommands::paste);
     connect(menu.SelectAllMenu, &QAction::triggered, m_editCommands, &EditCommands::selectAll);
+    connect(menu.GoToLineMenu, &QAction::triggered, m_goToLine, &GoToLineBar::open);
+    connect(m_statusStrip->Problems, &QToolButton::clicked, this, &FrmMain::problemCountClicked);
 
     connect(m_txt->document(), &QTextDocument::contentsChanged, this, &FrmMain::updateCounter);
     connect(m_txt->document(), &QTextDocument::modificationChanged, this, &FrmMain::updateTitle);
@@ -224,7 +258,12 @@ void FrmMain::showProgress(int percent)
 
 void FrmMain::showCaretPlace(const QString &place)
 {
-    m_statusStrip->CaretPosition->setText(place);
+    m_statusStrip->showCaretPlace(place);
+}
+
+void FrmMain::showProblemCount(int count)
+{
+    m_statusStrip->showProblemCount(count);
 }
 
 void FrmMain::addBottomPanel(QDockWidget &panel, int height)

@@ -11,6 +11,7 @@
 
 class EditCommands;
 class FileStrip;
+class GoToLineBar;
 class LockKeys;
 class PadStackWidget;
 class ProgramEditor;
@@ -59,6 +60,8 @@ public:
     void showProgress(int percent);
     // Shows where the caret is in the status strip; an empty text clears it.
     void showCaretPlace(const QString &place);
+    // Shows how many problems the checker found in the status strip; a negative count hides it.
+    void showProblemCount(int count);
     // Docks a panel below the program text, `height` pixels high.
     void addBottomPanel(QDockWidget &panel, int height);
     // Adds a menu to the menu bar in front of the Menus menu.
@@ -85,8 +88,11 @@ public:
     // The save that the Yes answer runs; it tells whether a file was written.
     void setSaveCommand(std::function<bool()> save) { m_save = std::move(save); }
 
-    // Fits a 1366 x 768 screen with its title bar and a panel; smaller screens bound it too.
+    // The first size when no screen is known; on a screen, the window first takes the screen's
+    // free area less room for its title bar and the desktop's panel.
     static constexpr QSize kFirstSize{1280, 680};
+    // The window's first size on a screen with that much free room.
+    static QSize firstSizeOn(const QSize &available);
 
     // The spine's own widgets, for its tests; features use the methods above.
     FileStrip &fileStrip() { return *m_fileStrip; }
@@ -99,6 +105,8 @@ signals:
     // The file strip's Open or Save button was clicked.
     void openClicked();
     void saveClicked();
+    // The status strip's count of problems was clicked.
+    void problemCountClicked();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -128,6 +136,7 @@ private:
     ProgramEditor *m_editor;
     EditCommands *m_editCommands;
     LockKeys *m_lockKeys;
+    GoToLineBar *m_goToLine;
     std::function<bool()> m_save;
     MessageBoxes::Answer m_exitAnswer = MessageBoxes::Answer::Cancel;
     bool m_ended = false;

@@ -54,6 +54,8 @@ MainMenu::MainMenu(QMenuBar *bar)
     SelectAllMenu = entry(Edit, QObject::tr("Select All"));
     Edit->addSeparator();
     FindMenu = entry(Edit, fromUtf8(qarmel::kFindMenuCaption), QKeySequence(fromUtf8(qarmel::kFindMenuShortcut)));
+    // Ctrl+G and Ctrl+L type Greek letters.
+    GoToLineMenu = entry(Edit, QObject::tr("Go to Line..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
 
     Menus = bar->addMenu(QObject::tr("&Menu"));
     catalogs = entries(Menus, {QObject::tr("Algebra"), QObject::tr("Calculus"), QObject::tr("List"),

@@ -26,6 +26,7 @@ struct MainMenu {
     QAction *PasteMenu;
     QAction *SelectAllMenu;
     QAction *FindMenu;
+    QAction *GoToLineMenu;
 
     QMenu *Menus;
     QList<QAction *> catalogs; // Algebra, Calculus, List, Matrix, Number

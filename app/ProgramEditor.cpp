@@ -62,6 +62,7 @@ void ProgramEditor::newProgram()
         // Undo stops at the template: the program before New is gone on purpose.
         m_txt.document()->clearUndoRedoStacks();
         markSaved();
+        emit newProgramStarted();
     });
 }
 

@@ -50,6 +50,8 @@ public:
 
 signals:
     void startedChanged(bool started);
+    // New program put the template in place: the program has no file any more.
+    void newProgramStarted();
     // A remark that needs no answer, for the status strip.
     void notice(const QString &text);
 

@@ -2,13 +2,34 @@
 
 #include "app/Fonts.h"
 #include "app/LockIndicator.h"
+#include "app/NoticeLabel.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kBarWidth = 90;
+QString caretPlaceName()
+{
+    return QObject::tr("Caret line and column");
+}
+
+// A lock-key light after its caption.
+QHBoxLayout *captionedLight(const QString &caption, LockIndicator *light, QWidget *parent)
+{
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(4);
+    pair->addWidget(new QLabel(caption, parent));
+    pair->addWidget(light);
+    return pair;
+}
+
+} // namespace
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent),
@@ -16,9 +37,11 @@ StatusStrip::StatusStrip(QWidget *parent)
       Insert(new LockIndicator(tr("Insert"), tr("The INSERT MODE  is OFF"), this)),
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
-      CaretPosition(new QLabel(this)),
-      TxtChar(new QLineEdit(this)),
-      Notice(new QLabel(this)),
+      CaretPosition(new QLabel),
+      TxtChar(new QLineEdit),
+      Notice(new NoticeLabel(this)),
+      Problems(new QToolButton(this)),
+      m_counters(new QWidget(this)),
       m_noticeTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("StatusStrip"));
@@ -26,46 +49,96 @@ StatusStrip::StatusStrip(QWidget *parent)
     Bar->setValue(0);
     Bar->setTextVisible(false);
     Bar->setAccessibleName(tr("Progress"));
+    Bar->setFixedWidth(kBarWidth);
     TxtChar->setReadOnly(true);
     TxtChar->setFocusPolicy(Qt::NoFocus);
     TxtChar->setAlignment(Qt::AlignRight);
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
-    CaretPosition->setAccessibleName(tr("Caret line and column"));
+    CaretPosition->setAccessibleName(caretPlaceName());
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);
-
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(10, 4, 10, 4);
-    grid->setHorizontalSpacing(8);
-    grid->addWidget(new QLabel(tr("CAPS LOCK"), this), 0, 0);
-    grid->addWidget(Caps, 0, 1);
-    grid->addWidget(new QLabel(tr("INSERT ON"), this), 0, 2);
-    grid->addWidget(Insert, 0, 3);
-    grid->addWidget(Bar, 0, 4, 1, 2);
-    grid->addWidget(new QLabel(tr("NUM LOCK"), this), 1, 0);
-    grid->addWidget(Num, 1, 1);
     Notice->setObjectName(QStringLiteral("Notice"));
-    // A long notice is cut rather than widening the window.
-    Notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Problems->setObjectName(QStringLiteral("ProblemCount"));
+    Problems->setAutoRaise(true);
+    Problems->setAccessibleName(tr("Problems"));
+    Problems->setToolTip(tr("Show or hide the Problems panel"));
+    Problems->setFocusPolicy(Qt::NoFocus);
+    Problems->hide();
     m_noticeTimer->setSingleShot(true);
     m_noticeTimer->setInterval(kNoticeMilliseconds);
-    connect(m_noticeTimer, &QTimer::timeout, Notice, &QLabel::clear);
-    grid->addWidget(Notice, 1, 2, 1, 2);
-    // The caret's place on the left of the counter's caption, which keeps to the right.
-    auto *counterRow = new QHBoxLayout;
-    counterRow->addWidget(CaretPosition);
-    counterRow->addStretch();
-    counterRow->addWidget(new QLabel(tr("NUMBER OF CHARACTERS"), this));
-    grid->addLayout(counterRow, 1, 4);
-    grid->addWidget(TxtChar, 1, 5);
-    grid->setColumnStretch(4, 1);
+    connect(m_noticeTimer, &QTimer::timeout, this, &StatusStrip::clearNotice);
+
+    auto *counters = new QHBoxLayout(m_counters);
+    counters->setContentsMargins(0, 0, 0, 0);
+    counters->setSpacing(8);
+    counters->addWidget(CaretPosition);
+    counters->addSpacing(8);
+    m_counterCaption = new QLabel(tr("CHARACTERS"));
+    counters->addWidget(m_counterCaption);
+    counters->addWidget(TxtChar);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 3, 10, 3);
+    row->setSpacing(12);
+    row->addLayout(captionedLight(tr("CAPS"), Caps, this));
+    row->addLayout(captionedLight(tr("INSERT"), Insert, this));
+    row->addLayout(captionedLight(tr("NUM"), Num, this));
+    row->addWidget(Problems);
+    row->addWidget(Notice, 1);
+    row->addWidget(m_counters);
+    row->addWidget(Bar);
 }
 
 void StatusStrip::showNotice(const QString &text)
 {
     Notice->setText(text);
-    Notice->setToolTip(text);
     m_noticeTimer->start();
+    fitNotice();
+}
+
+void StatusStrip::clearNotice()
+{
+    Notice->clear();
+    fitNotice();
+}
+
+void StatusStrip::showCaretPlace(const QString &place)
+{
+    CaretPosition->setText(place);
+    CaretPosition->setAccessibleName(place.isEmpty() ? caretPlaceName()
+                                                     : caretPlaceName() + QStringLiteral(": ") + place);
+}
+
+void StatusStrip::showProblemCount(int count)
+{
+    Problems->setVisible(count >= 0);
+    const QString text = count == 0 ? tr("No problems") : count == 1 ? tr("1 problem") : tr("%1 problems").arg(count);
+    Problems->setText(text);
+    Problems->setAccessibleName(text);
+}
+
+void StatusStrip::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitNotice();
+}
+
+// The caret's place and the counter step aside while a notice needs their room, except in a
+// narrow window, where the notice is cut instead.
+void StatusStrip::fitNotice()
+{
+    const bool narrow = window()->width() < kNarrowWindowWidth;
+    // The counter's own name says what it counts where its caption has no room.
+    m_counterCaption->setVisible(!narrow);
+    const int spacing = layout()->spacing();
+    const int noticeWidth = Notice->fontMetrics().horizontalAdvance(Notice->text());
+    // The room everything but the notice takes with the caret's place and the counter shown.
+    const int othersWidth =
+        layout()->minimumSize().width() + (m_counters->isVisible() ? 0 : m_counters->sizeHint().width() + spacing);
+    const bool fits = othersWidth + spacing + noticeWidth <= width();
+    m_counters->setVisible(Notice->text().isEmpty() || narrow || fits);
+    layout()->activate();
+    Notice->updateToolTip();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/NoticeLabel.h"
+
 #include <QFrame>
 
 class LockIndicator;
@@ -7,9 +9,12 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTimer;
+class QToolButton;
 
-// Below the editor: the three lock-key lights, the progress bar, the caret's line and column, the
-// character counter and a passing notice.
+// One row along the bottom of the window: the three lock-key lights, the count of the checker's
+// problems, a passing notice, the caret's line and column, the character counter and the progress
+// bar. A notice shows whole: in a window of at least kNarrowWindowWidth the caret's place and the
+// counter make way for it while it shows; in a narrower one it is cut, with the whole as tooltip.
 class StatusStrip : public QFrame {
     Q_OBJECT
 
@@ -19,6 +24,12 @@ public:
     // Shows a remark that needs no answer for a few seconds, so typing goes on undisturbed.
     void showNotice(const QString &text);
     static constexpr int kNoticeMilliseconds = 6000;
+    static constexpr int kNarrowWindowWidth = 900;
+
+    // Shows the caret's place, in the text and in what a screen reader says; empty clears it.
+    void showCaretPlace(const QString &place);
+    // Shows how many problems the checker found; a negative count hides the item.
+    void showProblemCount(int count);
 
     LockIndicator *Caps;
     LockIndicator *Insert;
@@ -26,8 +37,18 @@ public:
     QProgressBar *Bar;
     QLabel *CaretPosition;
     QLineEdit *TxtChar;
-    QLabel *Notice;
+    NoticeLabel *Notice;
+    // Clicking it shows or hides the Problems panel.
+    QToolButton *Problems;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void clearNotice();
+    void fitNotice();
+
+    QWidget *m_counters;
+    QLabel *m_counterCaption;
     QTimer *m_noticeTimer;
 };

@@ -2,11 +2,17 @@
 
 #include "core/common/Failure.h"
 #include "core/files/Conversion.h"
+#include "core/files/ProgramFormats.h"
 #include "files/FileAccess.h"
+#include "files/ListCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QCommandLineParser>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -16,24 +22,80 @@ int fail(std::FILE *errors, const QString &message)
     return 1;
 }
 
-// Reads IN, converts it and writes OUT; throws Failure naming the file at fault.
-void convert(const QString &in, const QString &out, const qarmel::ConvertOptions &options, std::FILE *errors)
+[[noreturn]] void failAbout(const QString &file, const qarmel::Failure &failure)
+{
+    throw qarmel::Failure(QStringLiteral("%1: %2").arg(file, QString::fromUtf8(failure.what())).toStdString());
+}
+
+void write(const QString &out, const qarmel::Conversion &conversion, std::FILE *errors)
+{
+    try {
+        qarmel::replaceFileBytes(qarmel::localPath(out), conversion.bytes);
+    } catch (const qarmel::Failure &failure) {
+        failAbout(out, failure);
+    }
+    for (const std::string &warning : conversion.warnings)
+        std::fprintf(errors, "qarmel convert: warning: %s: %s\n", out.toLocal8Bit().constData(), warning.c_str());
+}
+
+// A group goes into a folder: OUT ends with a separator or is a folder, or a variable is picked.
+bool convertsIntoFolder(const QString &out, const std::optional<std::string> &pick)
+{
+    return pick || out.endsWith(QLatin1Char('/')) || QFileInfo(out).isDir();
+}
+
+// Writes each program and function of the group IN into the folder OUT; a member that cannot be
+// converted is reported by name and the others are still written. Returns whether all were.
+bool convertGroup(const QString &in, const std::string &bytes, const QString &out,
+                  const std::optional<std::string> &pick, std::FILE *errors)
+{
+    std::vector<qarmel::GroupMemberConversion> members;
+    try {
+        members = qarmel::convertGroup(bytes, pick);
+    } catch (const qarmel::Failure &failure) {
+        failAbout(in, failure);
+    }
+    if (!QDir().mkpath(out))
+        throw qarmel::Failure(QStringLiteral("%1: the folder cannot be made").arg(out).toStdString());
+    bool whole = true;
+    for (const qarmel::GroupMemberConversion &member : members) {
+        if (!member.problem.empty()) {
+            std::fprintf(errors, "qarmel convert: %s: %s: %s\n", in.toLocal8Bit().constData(),
+                         qarmel::glyphText(member.qualifiedName).toLocal8Bit().constData(), member.problem.c_str());
+            whole = false;
+            continue;
+        }
+        write(QDir(out).filePath(QString::fromStdU16String(member.fileName)), member.conversion, errors);
+    }
+    return whole;
+}
+
+// Reads IN, converts it and writes OUT; throws Failure naming the file at fault. Returns whether
+// every program was written.
+bool convert(const QString &in, const QString &out, const qarmel::ConvertOptions &options,
+             const std::optional<std::string> &pick, std::FILE *errors)
 {
     std::string bytes;
     try {
         bytes = qarmel::readFileBytes(qarmel::localPath(in));
     } catch (const qarmel::Failure &failure) {
-        throw qarmel::Failure(QStringLiteral("%1: %2").arg(in, QString::fromUtf8(failure.what())).toStdString());
+        failAbout(in, failure);
     }
-    const qarmel::Conversion conversion =
-        qarmel::convertProgram(bytes, qarmel::localPath(in), qarmel::localPath(out), options);
+    if (convertsIntoFolder(out, pick))
+        return convertGroup(in, bytes, out, pick, errors);
     try {
-        qarmel::replaceFileBytes(qarmel::localPath(out), conversion.bytes);
+        qarmel::outputFormatOf(out.toStdString());
     } catch (const qarmel::Failure &failure) {
-        throw qarmel::Failure(QStringLiteral("%1: %2").arg(out, QString::fromUtf8(failure.what())).toStdString());
+        failAbout(out, failure);
     }
-    for (const std::string &warning : conversion.warnings)
-        std::fprintf(errors, "qarmel convert: warning: %s\n", warning.c_str());
+    qarmel::Conversion conversion;
+    try {
+        conversion = qarmel::convertProgram(bytes, qarmel::localPath(in), qarmel::localPath(out), options);
+    } catch (const qarmel::Failure &failure) {
+        failAbout(in, failure);
+    }
+    write(out, conversion, errors);
+    return true;
 }
 
 } // namespace
@@ -45,11 +107,15 @@ int runConvert(const QStringList &arguments, std::FILE *errors)
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Folder name"), QStringLiteral("FOLDER"));
     parser.addOption(name);
     parser.addOption(folder);
+    const QCommandLineOption variable(QStringLiteral("var"), QStringLiteral("Variable of a group"),
+                                      QStringLiteral("FOLDER\\NAME"));
+    parser.addOption(variable);
     if (!parser.parse(arguments))
         return fail(errors, parser.errorText());
     const QStringList files = parser.positionalArguments().mid(1);
     if (files.size() != 2)
-        return fail(errors, QStringLiteral("usage: ") + QLatin1StringView(kConvertUsage));
+        return fail(errors, QStringLiteral("usage: ") + QLatin1StringView(kConvertUsage) + QStringLiteral("\n       ")
+                                + QLatin1StringView(kConvertGroupUsage));
 
     qarmel::ConvertOptions options;
     if (parser.isSet(name))
@@ -58,7 +124,11 @@ int runConvert(const QStringList &arguments, std::FILE *errors)
         options.folder = parser.value(folder).toStdString();
     // Whatever goes wrong ends in a message and a failed exit, never in an abort.
     try {
-        convert(files[0], files[1], options, errors);
+        std::optional<std::string> pick;
+        if (parser.isSet(variable))
+            pick = parser.value(variable).toStdString();
+        if (!convert(files[0], files[1], options, pick, errors))
+            return 1;
     } catch (const qarmel::Failure &failure) {
         return fail(errors, QString::fromUtf8(failure.what()));
     } catch (const std::bad_alloc &) {

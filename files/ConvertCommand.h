@@ -4,9 +4,12 @@
 
 #include <cstdio>
 
-// The command's usage line, as the error for wrong arguments and --help show it.
+// The command's usage lines, as the error for wrong arguments and --help show them.
 inline constexpr char kConvertUsage[] = "qarmel convert IN OUT [--name NAME] [--folder FOLDER]";
+inline constexpr char kConvertGroupUsage[] = "qarmel convert GROUP OUTDIR/ [--var FOLDER\\NAME]";
 
-// Runs `qarmel convert` (kConvertUsage above) without a window. Returns the exit
-// code: 0 on success; otherwise one line on `errors`, and OUT is left as it was.
+// Runs `qarmel convert` (the usage lines above) without a window: a program from IN to OUT, or each
+// program and function of a group as OUTDIR/folder.name.txt. Returns the exit code: 0 on success;
+// otherwise a line naming the file (and the group's variable) at fault on `errors`, and OUT is left
+// as it was; a group's other programs are still written.
 int runConvert(const QStringList &arguments, std::FILE *errors = stderr);

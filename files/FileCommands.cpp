@@ -9,8 +9,11 @@
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/ProgramFormats.h"
+#include "core/files/VariableFile.h"
 #include "files/FileAccess.h"
+#include "files/ListCommand.h"
 #include "platform/FileDialogs.h"
+#include "platform/VariableChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,6 +29,8 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 const QString kRecentFilesKey = QStringLiteral("files/recent");
+// What a dialog suggests for a program without a name; never an empty name before an extension.
+const QString kUnnamedProgram = QStringLiteral("program");
 
 QString saveAsFilter()
 {
@@ -53,6 +58,43 @@ QString withTextExtension(const QString &path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
 }
 
+// Puts the progress bar back to 0 when a file command fails, before the failure's message shows:
+// a full bar behind the message would say the command went through.
+class BarBackOnFailure {
+public:
+    explicit BarBackOnFailure(FrmMain &window) : m_window(window) {}
+    ~BarBackOnFailure()
+    {
+        if (!m_succeeded)
+            m_window.showProgress(0);
+    }
+    BarBackOnFailure(const BarBackOnFailure &) = delete;
+    BarBackOnFailure &operator=(const BarBackOnFailure &) = delete;
+    void succeeded() { m_succeeded = true; }
+
+private:
+    FrmMain &m_window;
+    bool m_succeeded = false;
+};
+
+// The format Save writes back to a file that was opened: the one its name stands for, when its
+// contents were of that kind. Plain text, or a name and contents that disagree, have none.
+std::optional<qarmel::OutputFormat> ownFormatOf(const QString &path, std::string_view bytes)
+{
+    const qarmel::InputKind kind = qarmel::inputKindOf(bytes);
+    if (kind == qarmel::InputKind::PlainText)
+        return std::nullopt;
+    try {
+        const qarmel::OutputFormat format = qarmel::outputFormatOf(QFileInfo(path).fileName().toStdString());
+        const bool text = format == qarmel::OutputFormat::GraphLinkText;
+        if (text != (kind == qarmel::InputKind::GraphLinkText))
+            return std::nullopt;
+        return format;
+    } catch (const qarmel::Failure &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 FileCommands::FileCommands(FrmMain &window)
@@ -62,6 +104,18 @@ FileCommands::FileCommands(FrmMain &window)
       m_recentFiles(window.settings().value(kRecentFilesKey).toStringList())
 {
     refreshRecentMenu();
+    connect(&window.editor(), &ProgramEditor::newProgramStarted, this, [this] { m_file.reset(); });
+}
+
+std::optional<QString> FileCommands::fileOfProgram() const
+{
+    return m_file ? std::optional(m_file->path) : std::nullopt;
+}
+
+QString FileCommands::suggestedName() const
+{
+    const QString name = m_window.programName();
+    return name.isEmpty() ? kUnnamedProgram : name;
 }
 
 void FileCommands::showProgress(int percent)
@@ -80,12 +134,19 @@ bool FileCommands::hasSomethingToSave()
     return false;
 }
 
+bool FileCommands::saveToItsFile()
+{
+    if (!m_file)
+        return saveAs();
+    return hasSomethingToSave() && writeProgramFile(m_file->path, m_file->format);
+}
+
 bool FileCommands::save()
 {
     if (!hasSomethingToSave())
         return false;
     const QString path = m_window.platform().files->saveFileName(
-        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), m_window.programName() + ".txt");
+        fromUtf8(qarmel::kSaveDialogTitle), fromUtf8(qarmel::kSaveDialogFilter), suggestedName() + ".txt");
     return !path.isEmpty() && writeProgramFile(withTextExtension(path), qarmel::OutputFormat::GraphLinkText);
 }
 
@@ -95,7 +156,7 @@ bool FileCommands::saveAs()
         return false;
     QString selectedFilter;
     const QString path = m_window.platform().files->saveFileName(fromUtf8(qarmel::kSaveAsDialogTitle), saveAsFilter(),
-                                                                 m_window.programName(), &selectedFilter);
+                                                                 suggestedName(), &selectedFilter);
     if (path.isEmpty())
         return false;
     const QString named = withExtension(path, selectedFilter);
@@ -109,6 +170,7 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
     bool written = false;
     m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
+        BarBackOnFailure bar(m_window);
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
                                                 m_window.editor().programFolder()};
         const QString shownPath = QDir::toNativeSeparators(path);
@@ -123,11 +185,12 @@ bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat fo
                                       .toStdString());
         }
         m_window.editor().markSaved();
+        m_file = ProgramFile{path, format};
         remember(path);
         written = true;
+        bar.succeeded();
+        m_window.showProgress(100);
     });
-    // A bar left full would say the save went through.
-    m_window.showProgress(written ? 100 : 0);
     return written;
 }
 
@@ -160,22 +223,69 @@ void FileCommands::openRecentFile(const QString &path)
         tr("%1 no longer exists, so it was taken off the recent files.").arg(QDir::toNativeSeparators(path)));
 }
 
+std::optional<FileCommands::ReadProgram> FileCommands::readProgram(const QString &path)
+{
+    const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
+    const auto progress = [this](int percent) { showProgress(percent); };
+    if (!bytes.empty() && qarmel::inputKindOf(bytes) == qarmel::InputKind::VariableFile) {
+        const std::vector<qarmel::VariableListing> listing = qarmel::listVariables(bytes);
+        if (listing.size() > 1) {
+            const std::optional<qsizetype> chosen = chooseVariable(path, listing);
+            if (!chosen)
+                return std::nullopt;
+            return ReadProgram{qarmel::readVariable(bytes, listing[static_cast<std::size_t>(*chosen)].entry, progress),
+                               std::nullopt};
+        }
+    }
+    return ReadProgram{qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes, progress),
+                       ownFormatOf(path, bytes)};
+}
+
+std::optional<qsizetype> FileCommands::chooseVariable(const QString &path,
+                                                      const std::vector<qarmel::VariableListing> &listing)
+{
+    VariableChooser *chooser = m_window.platform().variables;
+    if (!chooser)
+        throw qarmel::Failure(qarmel::groupMessage(listing.size()));
+    QList<VariableChooser::Row> rows;
+    for (const qarmel::VariableListing &variable : listing) {
+        const std::string_view form = variable.damaged ? std::string_view("damaged") : qarmel::formName(variable.form);
+        rows.append({qarmel::glyphText(variable.entry.folder), qarmel::glyphText(variable.entry.name),
+                     QString::fromUtf8(variable.kind.data(), static_cast<qsizetype>(variable.kind.size())),
+                     variable.damaged ? QString() : QString::number(variable.size),
+                     QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())), variable.openable()});
+    }
+    const std::optional<qsizetype> chosen = chooser->choose(QFileInfo(path).fileName(), rows);
+    if (chosen && (*chosen < 0 || *chosen >= rows.size() || !rows[*chosen].choosable))
+        return std::nullopt;
+    return chosen;
+}
+
 void FileCommands::readProgramFile(const QString &path)
 {
     m_window.showProgress(0);
     guarded(*m_window.platform().messages, [&] {
-        std::string bytes;
+        BarBackOnFailure bar(m_window);
+        std::optional<ReadProgram> read;
         try {
-            bytes = qarmel::readFileBytes(qarmel::localPath(path));
+            read = readProgram(path);
         } catch (const qarmel::Failure &failure) {
-            throw qarmel::Failure(tr("%1 could not be opened: %2.")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromUtf8(failure.what()))
-                                      .toStdString());
+            // Every refusal names the file; the core's message says what it holds.
+            QString reason = QString::fromUtf8(failure.what());
+            if (!reason.endsWith(QLatin1Char('.')))
+                reason += QLatin1Char('.');
+            throw qarmel::Failure(
+                tr("%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
         }
-        const qarmel::OpenedProgram opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes,
-                                                                    [this](int percent) { showProgress(percent); });
+        if (!read) {
+            m_window.showProgress(100);
+            return;
+        }
+        const qarmel::OpenedProgram &opened = read->opened;
         m_window.editor().openProgram(opened.program.text, opened.program.name, opened.program.folder);
+        m_file = read->ownFormat ? std::optional(ProgramFile{path, *read->ownFormat}) : std::nullopt;
         m_window.showProgress(100);
+        bar.succeeded();
         remember(path);
         for (const std::string &warning : opened.warnings)
             m_window.platform().messages->warning(kEditorTitle, QString::fromStdString(warning));

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/files/ProgramFormats.h"
+#include "core/files/VariableListing.h"
 
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 class FrmMain;
 class QMenu;
@@ -17,6 +21,9 @@ class FileCommands : public QObject {
 public:
     explicit FileCommands(FrmMain &window);
 
+    // Save: back to the file the program came from or was last saved to, in that file's format,
+    // without a dialog; a program without such a file goes to Save As. True when a file was written.
+    bool saveToItsFile();
     // Save in the Graph Link text format whatever the name, asking for the file (a name without
     // extension gets .txt); true when a file was written.
     bool save();
@@ -33,11 +40,30 @@ public:
     QStringList recentFiles() const { return m_recentFiles; }
     QMenu *recentMenu() const { return m_recentMenu; }
 
+    // The file Save writes to, if the program has one.
+    std::optional<QString> fileOfProgram() const;
+
 private:
+    struct ProgramFile {
+        QString path;
+        qarmel::OutputFormat format;
+    };
+
+    // The name a dialog suggests: the program's name, or a plain word when it has none.
+    QString suggestedName() const;
     // Says so when the program is empty.
     bool hasSomethingToSave();
     bool writeProgramFile(const QString &path, qarmel::OutputFormat format);
     void readProgramFile(const QString &path);
+    // A program read from a file, with the format Save writes back to that file: none for plain
+    // text or for a program chosen from a group, which Save must not overwrite with one program.
+    struct ReadProgram {
+        qarmel::OpenedProgram opened;
+        std::optional<qarmel::OutputFormat> ownFormat;
+    };
+    // The program the file holds; a group's is the one the user chooses (nothing: cancelled).
+    std::optional<ReadProgram> readProgram(const QString &path);
+    std::optional<qsizetype> chooseVariable(const QString &path, const std::vector<qarmel::VariableListing> &listing);
     void remember(const QString &path);
     void storeRecentFiles();
     void refreshRecentMenu();
@@ -46,4 +72,5 @@ private:
     FrmMain &m_window;
     QMenu *m_recentMenu;
     QStringList m_recentFiles;
+    std::optional<ProgramFile> m_file;
 };

@@ -59,15 +59,21 @@ FileCommands &installFiles(FrmMain &window)
 
     QAction *saveAs = new QAction(QObject::tr("Save As..."), &window);
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // Ctrl+S types the Greek sigma.
+    QAction *save = new QAction(QObject::tr("Save"), &window);
+    save->setObjectName(QStringLiteral("SaveToItsFile"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     menu.File->insertAction(menu.SaveFile, commands->recentMenu()->menuAction());
+    menu.File->insertAction(menu.SaveFile, save);
     menu.File->insertAction(menu.File->actions().value(menu.File->actions().indexOf(menu.SaveFile) + 1), saveAs);
 
     QObject::connect(menu.OpenFile, &QAction::triggered, commands, &FileCommands::open);
     QObject::connect(&window, &FrmMain::openClicked, commands, &FileCommands::open);
+    QObject::connect(save, &QAction::triggered, commands, &FileCommands::saveToItsFile);
     QObject::connect(menu.SaveFile, &QAction::triggered, commands, &FileCommands::save);
-    QObject::connect(&window, &FrmMain::saveClicked, commands, &FileCommands::save);
+    QObject::connect(&window, &FrmMain::saveClicked, commands, &FileCommands::saveToItsFile);
     QObject::connect(saveAs, &QAction::triggered, commands, &FileCommands::saveAs);
-    window.setSaveCommand([commands] { return commands->save(); });
+    window.setSaveCommand([commands] { return commands->saveToItsFile(); });
 
     window.setAcceptDrops(true);
     window.installEventFilter(new FileDropHandler(*commands, commands));

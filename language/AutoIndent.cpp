@@ -92,12 +92,24 @@ void AutoIndent::alignClosingWord()
     const auto tokens = qarmel::lexLine(line);
     if (tokens.empty() || tokens.front().position != spaces || tokens.front().end() != caret.positionInBlock())
         return;
-    if (!isClosingOrMiddle(std::string_view(line).substr(spaces, tokens.front().length)))
+    const bool moved = m_moved.line == block.blockNumber() && m_moved.spacesAfter == spaces;
+    // The whole word decides: EndIf moves the line, EndIfx (a name) puts it back.
+    if (!isClosingOrMiddle(std::string_view(line).substr(spaces, tokens.front().length))) {
+        if (moved)
+            setLineIndentation(block, spaces, m_moved.spacesBefore);
+        m_moved = {};
         return;
+    }
     const auto indentation = qarmel::closerIndentation(m_txt.program(), m_txt.programPosition(block.position()));
     if (!indentation || *indentation == spaces)
         return;
+    m_moved = {block.blockNumber(), moved ? m_moved.spacesBefore : spaces, *indentation};
+    setLineIndentation(block, spaces, *indentation);
+}
+
+void AutoIndent::setLineIndentation(const QTextBlock &block, int spaces, int wanted)
+{
     QTextCursor leading(block);
     leading.setPosition(block.position() + spaces, QTextCursor::KeepAnchor);
-    leading.insertText(QString(*indentation, QLatin1Char(' ')));
+    leading.insertText(QString(wanted, QLatin1Char(' ')));
 }

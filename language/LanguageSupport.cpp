@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kProblemsPanelHeight = 120;
+// Four or five problems; the panel shows only while there are some, and collapses from the status strip.
+constexpr int kProblemsPanelHeight = 96;
 
 int leadingSpaces(const QString &line)
 {
@@ -53,7 +54,10 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     connect(m_checker, &LiveChecker::checked, this, [this] {
         m_problems->setProblems(m_checker->problems());
         m_gutter->update();
+        showProblems();
     });
+    connect(&window, &FrmMain::problemCountClicked, this,
+            [this] { m_switches->set(LanguageSwitch::Problems, !m_switches->isOn(LanguageSwitch::Problems)); });
     connect(m_problems, &ProblemsPanel::problemChosen, this, &LanguageSupport::goToProblem);
     connect(&txt, &QPlainTextEdit::cursorPositionChanged, this, &LanguageSupport::showCaretPosition);
 
@@ -77,6 +81,10 @@ void LanguageSupport::buildViewMenu()
         entry->setChecked(m_switches->isOn(info.which));
         const LanguageSwitch which = info.which;
         connect(entry, &QAction::toggled, m_switches, [this, which](bool on) { m_switches->set(which, on); });
+        connect(m_switches, &LanguageSwitches::changed, entry, [entry, which](LanguageSwitch changed, bool on) {
+            if (changed == which)
+                entry->setChecked(on);
+        });
     }
 }
 
@@ -90,9 +98,18 @@ void LanguageSupport::apply()
     m_caretLine->setActive(on(LanguageSwitch::LineNumbers));
     m_partners->setActive(on(LanguageSwitch::Partners));
     m_autoIndent->setActive(on(LanguageSwitch::AutoIndent));
-    m_problems->setVisible(m_switches->isOn(LanguageSwitch::Problems));
     m_format->setEnabled(started);
+    showProblems();
     showCaretPosition();
+}
+
+void LanguageSupport::showProblems()
+{
+    const bool checking = m_window.editor().isStarted() && m_switches->isOn(LanguageSwitch::LiveChecking);
+    const int count = checking ? static_cast<int>(m_checker->problems().size()) : -1;
+    m_window.showProblemCount(count);
+    // The panel takes room only while there is something in it, and not once it is collapsed.
+    m_problems->setVisible(count > 0 && m_switches->isOn(LanguageSwitch::Problems));
 }
 
 void LanguageSupport::showCaretPosition()

@@ -37,6 +37,7 @@ public:
 private:
     void buildViewMenu();
     void apply();
+    void showProblems();
     void showCaretPosition();
     void goToProblem(int position);
 

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int kMaxWidth = 640;
+constexpr int kMaxWidth = 760;
 constexpr int kVisibleRows = 14;
 constexpr int kTopGap = 12;
 
-enum Column { CaptionColumn, PadColumn, HintColumn };
+enum Column { CaptionColumn, KindColumn, ArgumentsColumn, PadColumn, HintColumn };
 
 QString oneLine(const QString &text)
 {
@@ -31,10 +31,14 @@ QString oneLine(const QString &text)
     return line.replace(QLatin1Char('\n'), QStringLiteral(" \u21B5 "));
 }
 
-QTreeWidgetItem *resultRow(const qarmel::IndexedCommand &entry, int index)
+QTreeWidgetItem *resultRow(const qarmel::SearchableCommand &entry, int index)
 {
     const QString hint = shownText(qarmel::commandHint(entry.command).text);
-    auto *item = new QTreeWidgetItem({shownText(entry.command.caption), shownText(entry.pad), oneLine(hint)});
+    const qarmel::Command *builtIn = entry.builtIn;
+    const QString kind = builtIn ? fromUtf8(qarmel::kindName(builtIn->kind)) : QString();
+    const QString arguments = builtIn ? QString::fromStdString(qarmel::argumentCount(*builtIn)) : QString();
+    auto *item =
+        new QTreeWidgetItem({shownText(entry.command.caption), kind, arguments, shownText(entry.pad), oneLine(hint)});
     item->setData(CaptionColumn, Qt::UserRole, index);
     item->setToolTip(HintColumn, hint);
     return item;
@@ -66,7 +70,7 @@ CommandSearch::CommandSearch(FrmMain &window, PadCommandRunner &runner)
 
     m_results->setObjectName(QStringLiteral("CommandSearchResults"));
     m_results->setAccessibleName(tr("Matching commands"));
-    m_results->setHeaderLabels({tr("Command"), tr("Pad"), tr("Details")});
+    m_results->setHeaderLabels({tr("Command"), tr("Kind"), tr("Arguments"), tr("Pad"), tr("Details")});
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);

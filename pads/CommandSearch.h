@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pads/CommandIndex.h"
+#include "core/pads/SearchableCommands.h"
 
 #include <QFrame>
 
@@ -12,8 +12,8 @@ class QLineEdit;
 class QTreeWidget;
 
 // A field over the program text where typing part of a command's name lists the matching pad and
-// catalog commands with their hints; Enter (or a double click) runs the chosen one as its click
-// would, Escape or leaving the field closes it.
+// catalog commands and built-ins, each with its kind, argument count, pad and hint; Enter (or a
+// double click) runs the chosen one as its click would, Escape or leaving the field closes it.
 class CommandSearch : public QFrame {
     Q_OBJECT
 
@@ -36,5 +36,5 @@ private:
     PadCommandRunner &m_runner;
     QLineEdit *m_field;
     QTreeWidget *m_results;
-    std::vector<qarmel::IndexedCommand> m_found;
+    std::vector<qarmel::SearchableCommand> m_found;
 };

@@ -5,6 +5,7 @@ class FileDialogs;
 class KeyboardLocks;
 class MessageBoxes;
 class QSettings;
+class VariableChooser;
 
 // The outside world as the editor's windows see it. The application passes the real ones;
 // tests pass their own to answer dialogs and observe what was shown.
@@ -15,4 +16,6 @@ struct Platform {
     KeyboardLocks *locks = nullptr;
     // What is kept between runs; none: the window uses the user's own (userSettings()).
     QSettings *settings = nullptr;
+    // Which variable of a group file to open; none: a group cannot be opened.
+    VariableChooser *variables = nullptr;
 };

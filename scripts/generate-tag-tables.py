@@ -92,7 +92,9 @@ def command_rows(path, charset):
     for row in read_rows(path):
         form = row["form"]
         name = form.split(" ")[0] if form else ""
-        suffix = " Then" if form.endswith(" Then") else ""
+        # Real calculator files settle what the facts leave open: ElseIf's one tag is the whole
+        # "ElseIf c Then" line, with no Then tag after it.
+        suffix = " Then" if form.endswith(" Then") or name == "ElseIf" else ""
         separator = "=" if "a1=a2" in form else ","
         rule, least, most = arity(row["args"]) or ("Fixed", 0, 0)
         shift = {"": "0", "2": "2", "?": "kDisputedDisplacement"}[row["displacement_bytes"]]

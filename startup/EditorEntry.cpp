@@ -9,6 +9,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/KeyboardLocks.h"
 #include "platform/MessageBoxes.h"
+#include "platform/VariableChooser.h"
 #include "startup/StartupWindow.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ extern "C" __attribute__((visibility("default"))) int qarmelRunEditor(int argc, 
     QtClipboard clipboard;
     QtMessageBoxes messages;
     QtFileDialogs files;
-    const Platform platform{&messages, &files, &clipboard, locks.get()};
+    QtVariableChooser variables;
+    const Platform platform{&messages, &files, &clipboard, locks.get(), nullptr, &variables};
     StartupWindow window(platform, QString::fromLocal8Bit(fileToOpen));
     QObject::connect(&window, &StartupWindow::programEnded, &app, &QApplication::quit);
 

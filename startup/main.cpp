@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "files/CheckCommand.h"
 #include "files/ConvertCommand.h"
+#include "files/ListCommand.h"
 #include "lsp/LspCommand.h"
 #include "startup/EditorEntry.h"
 
@@ -27,6 +28,7 @@ constexpr CoreCommand kCoreCommands[] = {
     {"convert", [](const QStringList &arguments) { return runConvert(arguments); }},
     {"check", [](const QStringList &arguments) { return runCheck(arguments); }},
     {"lsp", [](const QStringList &arguments) { return runLsp(arguments); }},
+    {"list", [](const QStringList &arguments) { return runList(arguments); }},
 };
 
 // The editor library: beside the executable in a build tree, else where it is installed.
@@ -85,7 +87,13 @@ int main(int argc, char **argv)
                          "  converts a program without opening a window: IN is read by its content (calculator\n"
                          "  program file, tokenized or not, Graph Link text or plain text), OUT is written by its\n"
                          "  extension (.txt Graph Link text, .9xp/.9xf TI-92 Plus program/function, .89p/.89f\n"
-                         "  TI-89 program/function).\n\n"
+                         "  TI-89 program/function).\n\n")
+        + QLatin1StringView(kConvertGroupUsage)
+        + QStringLiteral("\n"
+                         "  writes each program and function of a group file (.89g, .9xg, .92g, .v2g), or the\n"
+                         "  one --var names, as OUTDIR/folder.name.txt in Graph Link text.\n\n"
+                         "qarmel list FILE\n"
+                         "  lists the variables of a calculator file: folder, name, type, size and form.\n\n"
                          "qarmel check [--werror] FILE...\n"
                          "  checks programs without opening a window and prints each mistake found as\n"
                          "  FILE:LINE:COLUMN: error: message, or warning: for what the calculator accepts\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 // What the user reads around saving and opening program files: dialog titles and filters (in
@@ -16,17 +18,21 @@ inline constexpr std::string_view kSaveDialogFilter = "Text (*.txt)";
 
 inline constexpr std::string_view kSaveAsDialogTitle = "Save Program As";
 inline constexpr std::string_view kOpenDialogTitle = "Open Program";
-inline constexpr std::string_view kOpenDialogFilter = "Calculator programs (*.9xp *.9xf *.89p *.89f *.txt);;"
+inline constexpr std::string_view kOpenDialogFilter = "Calculator programs (*.9xp *.9xf *.89p *.89f *.89g *.9xg *.92g "
+                                                      "*.v2g *.txt);;"
                                                       "Ti92P format (*.9xp *.9xf);;"
                                                       "TI-89 format (*.89p *.89f);;"
+                                                      "Group files (*.89g *.9xg *.92g *.v2g);;"
                                                       "Text (*.txt)";
 
 // Opening fails with one of these, and the program in the editor stays as it was.
 inline constexpr std::string_view kWrongSignatureMessage =
     "This file is not a TI-89 or TI-92 Plus variable file, so it cannot be opened.";
-inline constexpr std::string_view kNotAProgramMessage =
-    "This file holds a calculator variable that is not a program or a function, "
-    "so it cannot be opened.";
+// "This file holds a list, not a program or a function, so it cannot be opened."; an
+// assembly program is said to have no text to edit.
+std::string notAProgramMessage(unsigned char type);
+// For a group file read where one variable is wanted.
+std::string groupMessage(std::size_t variables);
 inline constexpr std::string_view kDamagedMessage = "This file is damaged or incomplete, so it cannot be opened.";
 inline constexpr std::string_view kEmptyFileMessage =
     "This file is empty: there is no program in it, so it cannot be opened.";

@@ -1,13 +1,16 @@
 #include "core/files/GraphLinkText.h"
 
 #include "core/common/Failure.h"
+#include "core/files/AsciiCase.h"
 #include "core/files/ByteOutput.h"
 #include "core/files/FileMessages.h"
+#include "core/files/GraphLinkEscapes.h"
 #include "core/text/CharacterCodes.h"
 #include "core/text/NewProgram.h"
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace qarmel {
 namespace {
@@ -18,20 +21,17 @@ constexpr std::string_view kNameTag = "\\NAME=";
 constexpr std::string_view kFileTag = "\\FILE=";
 constexpr std::string_view kStopLine = "\\STOP92\\";
 
-struct BackslashName {
-    std::string_view spelling;
-    Code code;
-};
+// No backslash name is longer: a longer run between two backslashes is no name.
+constexpr std::size_t kLongestEscape = 16;
 
-constexpr BackslashName kBackslashNames[] = {
-    {"\\->\\", kStoreArrow}, {"\\(C)\\", kCommentMark}, {"\\(-)\\", 173}, {"\\e\\", 150}, {"\\i\\", 151},
-};
-
-std::string pathCodes(std::u16string_view path)
+// The link software wants the file's own name, whichever separator the path uses.
+std::string fileNameCodes(std::u16string_view path)
 {
+    const std::size_t separator = path.find_last_of(u"/\\");
+    const std::u16string_view name = separator == std::u16string_view::npos ? path : path.substr(separator + 1);
     std::string codes;
-    codes.reserve(path.size());
-    for (const char16_t c : path)
+    codes.reserve(name.size());
+    for (const char16_t c : name)
         codes.push_back(static_cast<char>(codeOf(c).value_or('?')));
     return codes;
 }
@@ -79,26 +79,50 @@ private:
     std::size_t m_end = 0;
 };
 
-const BackslashName *backslashNameAt(std::string_view text)
+std::optional<Code> escapedCode(std::string_view name)
 {
-    for (const auto &name : kBackslashNames) {
-        if (text.starts_with(name.spelling))
-            return &name;
-    }
-    return nullptr;
+    const std::span<const GraphLinkEscape> escapes = graphLinkEscapes();
+    const auto found =
+        std::lower_bound(escapes.begin(), escapes.end(), name,
+                         [](const GraphLinkEscape &escape, std::string_view n) { return escape.name < n; });
+    if (found == escapes.end() || found->name != name)
+        return std::nullopt;
+    return found->code;
 }
 
-// Appends a program line with its backslash names turned into codes.
+// Appends a program line with its known backslash names turned into codes; any other backslash
+// (a folder-qualified name such as ct\poly2cof among them) stays a character. Each search stops
+// at the next backslash, so a line is read once.
 void appendProgramLine(std::string &text, std::string_view line)
 {
     std::size_t begin = 0;
     for (std::size_t backslash; (backslash = line.find('\\', begin)) != std::string_view::npos;) {
         text.append(line.substr(begin, backslash - begin));
-        const BackslashName *name = backslashNameAt(line.substr(backslash));
-        text.push_back(name ? static_cast<char>(name->code) : '\\');
-        begin = backslash + (name ? name->spelling.size() : 1);
+        const std::size_t close = line.find('\\', backslash + 1);
+        std::optional<Code> code;
+        if (close != std::string_view::npos && close - backslash - 1 <= kLongestEscape)
+            code = escapedCode(line.substr(backslash + 1, close - backslash - 1));
+        text.push_back(static_cast<char>(code.value_or('\\')));
+        begin = code ? close + 1 : backslash + 1;
     }
     text.append(line.substr(begin));
+}
+
+// Other link software ends the program with an empty line before \STOP92\; a program's text ends
+// at its EndPrgm or EndFunc, so that line is the envelope's.
+void dropEnvelopeEmptyLine(std::string &text)
+{
+    if (!text.ends_with(kLineEnd))
+        return;
+    const std::string_view body = std::string_view(text).substr(0, text.size() - kLineEnd.size());
+    const std::size_t lineStart = body.rfind(kLineEnd);
+    std::string_view last = body.substr(lineStart == std::string_view::npos ? 0 : lineStart + kLineEnd.size());
+    while (!last.empty() && last.front() == ' ')
+        last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ')
+        last.remove_suffix(1);
+    if (equalsIgnoringAsciiCase(last, "EndPrgm") || equalsIgnoringAsciiCase(last, "EndFunc"))
+        text.resize(body.size());
 }
 
 } // namespace
@@ -114,7 +138,7 @@ std::string graphLinkText(const CalculatorProgram &program, std::u16string_view 
     line(kGraphLinkStartLine);
     line(kCommentTag);
     line(kNameTag, program.name);
-    line(kFileTag, pathCodes(path));
+    line(kFileTag, fileNameCodes(path));
     const std::string_view text = program.text;
     inPieces(text.size(), progress,
              [&](std::size_t begin, std::size_t end) { out.pout(text.substr(begin, end - begin)); });
@@ -178,9 +202,10 @@ OpenedProgram readGraphLinkText(std::string_view bytes, const Progress &progress
             appendProgramLine(text, line);
         }
     });
-    if (stopAt)
+    if (stopAt) {
         text.resize(*stopAt);
-    else
+        dropEnvelopeEmptyLine(text);
+    } else
         opened.warnings.emplace_back(kMissingStopLineWarning);
     if (hadZeroBytes)
         opened.warnings.emplace_back(kZeroBytesWarning);

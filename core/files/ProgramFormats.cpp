@@ -28,6 +28,13 @@ constexpr VariableFormat kVariableFormats[] = {
     {OutputFormat::Ti89Function, Calculator::Ti89, true},
 };
 
+bool hasVariableFileExtension(std::string_view fileName)
+{
+    return std::any_of(
+        std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
+        [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });
+}
+
 } // namespace
 
 OutputFormat outputFormatOf(std::string_view fileName)
@@ -75,10 +82,15 @@ OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, 
 {
     if (bytes.empty())
         throw Failure(std::string(kEmptyFileMessage));
-    const bool variableFile =
-        std::any_of(std::begin(kVariableFileExtensions), std::end(kVariableFileExtensions),
-                    [fileName](std::string_view extension) { return endsWithIgnoringAsciiCase(fileName, extension); });
-    return variableFile ? readVariableFile(bytes, progress) : readByContent(bytes, progress);
+    if (inputKindOf(bytes) != InputKind::PlainText || !hasVariableFileExtension(fileName))
+        return readByContent(bytes, progress);
+    // Named like a variable file yet no variable: text saved under that name opens as text; other
+    // bytes are best described by what the name promised.
+    try {
+        return readPlainText(bytes, progress);
+    } catch (const Failure &) {
+        throw Failure(std::string(kWrongSignatureMessage));
+    }
 }
 
 } // namespace qarmel

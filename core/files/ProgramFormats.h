@@ -30,7 +30,7 @@ inline constexpr OutputFormatEntry kOutputFormats[] = {
 // The format a file name asks for by its extension, in any case. Throws Failure for any other.
 OutputFormat outputFormatOf(std::string_view fileName);
 
-// The whole file for `program` saved in `format` as `path`, the full path (recorded only by the
+// The whole file for `program` saved in `format` as `path` (its file name recorded only by the
 // Graph Link text). `caret` is kept by the calculator formats. Throws Failure, before producing
 // anything, for what the format cannot hold, a function among them in a program format and the
 // reverse.
@@ -44,9 +44,10 @@ InputKind inputKindOf(std::string_view bytes);
 
 OpenedProgram readByContent(std::string_view bytes, const Progress &progress = {});
 
-// What Open and `qarmel convert` read: a .9xp, .9xf, .89p or .89f file as a variable file whatever
-// it holds, so that a wrong signature is reported; a file of any other name (.txt among them) by
-// its content. Throws Failure for an empty file.
+// What Open, `qarmel convert` and `qarmel check` read: a file by its content (variable file by its
+// signature, Graph Link text by its first line, else plain text); the name only breaks a tie: bytes
+// that are no text in a file named like a variable file (.9xp, .9xf, .89p, .89f) are reported as
+// a wrong signature rather than as bad text. Throws Failure for an empty file, and as the readers do.
 OpenedProgram readOpenedFile(std::string_view fileName, std::string_view bytes, const Progress &progress = {});
 
 } // namespace qarmel

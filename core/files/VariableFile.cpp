@@ -5,6 +5,7 @@
 #include "core/files/ByteOutput.h"
 #include "core/files/CalculatorName.h"
 #include "core/files/FileMessages.h"
+#include "core/files/VariableTable.h"
 #include "core/text/CharacterCodes.h"
 #include "core/text/Insertion.h"
 #include "core/tokens/Detokenizer.h"
@@ -22,16 +23,11 @@ constexpr std::string_view kTi89Signature = "**TI89**";
 constexpr std::array<std::string_view, 4> kSignatures = {kTi92PlusSignature, kTi89Signature, "**TI92**", "**V200**"};
 
 // Header layout (little-endian numbers); the variable itself starts with its size word.
-constexpr std::size_t kFolderOffset = 0x0A;
-constexpr std::size_t kNameOffset = 0x40;
-constexpr std::size_t kTypeOffset = 0x48;
 constexpr std::size_t kDataOffset = 0x52;
 constexpr std::size_t kSizeWordOffset = 0x56;
 constexpr std::size_t kBodyOffset = 0x58;
 constexpr std::size_t kFieldSize = 8;
 constexpr std::size_t kCommentSize = 40;
-constexpr Code kProgramType = 0x12;
-constexpr Code kFunctionType = 0x13;
 
 // Text-form body: the text, then this trailer: a zero byte ending the text, the editing cursor
 // (2 bytes), the program tag, E4 E5 00, flag 2, flag 1, and the end mark.
@@ -45,16 +41,6 @@ constexpr Code kBodyEnd = 0xDC;
 Code byteAt(std::string_view bytes, std::size_t offset)
 {
     return static_cast<Code>(bytes[offset]);
-}
-
-std::size_t bigEndian16At(std::string_view bytes, std::size_t offset)
-{
-    return std::size_t{byteAt(bytes, offset)} << 8 | byteAt(bytes, offset + 1);
-}
-
-std::size_t littleEndian16At(std::string_view bytes, std::size_t offset)
-{
-    return std::size_t{byteAt(bytes, offset + 1)} << 8 | byteAt(bytes, offset);
 }
 
 void poutLittleEndian(ByteOutput &out, std::uint32_t value, int width)
@@ -73,14 +59,6 @@ void poutField(ByteOutput &out, std::string_view value)
 {
     out.pout(value);
     out.pout(std::string(kFieldSize - value.size(), '\0'));
-}
-
-// A field of the header: its zero bytes, the padding among them, add nothing.
-std::string fieldText(std::string_view field)
-{
-    std::string text(field);
-    std::erase(text, '\0');
-    return text;
 }
 
 std::string_view trimmedSpaces(std::string_view text)
@@ -152,7 +130,9 @@ bool isFunction(std::string_view text)
     if (firstBreak == std::string_view::npos)
         return false;
     const std::string_view rest = text.substr(firstBreak + 2);
-    return equalsIgnoringAsciiCase(trimmedSpaces(rest.substr(0, rest.find("\r\n"))), "Func");
+    // The calculator also stores a body on one line, Func:…:EndFunc.
+    const std::string_view line = trimmedSpaces(rest.substr(0, rest.find("\r\n")));
+    return equalsIgnoringAsciiCase(trimmedSpaces(line.substr(0, line.find(':'))), "Func");
 }
 
 std::string variableFile(Calculator calculator, const CalculatorProgram &program, int caret, const Progress &progress)
@@ -200,42 +180,40 @@ bool hasVariableFileSignature(std::string_view bytes)
                        [start](std::string_view signature) { return equalsIgnoringAsciiCase(start, signature); });
 }
 
-OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
+OpenedProgram readVariable(std::string_view bytes, const VariableEntry &entry, const Progress &progress)
 {
-    if (!hasVariableFileSignature(bytes))
-        throw Failure(std::string(kWrongSignatureMessage));
-    if (bytes.size() < kBodyOffset)
-        throw Failure(std::string(kDamagedMessage));
-    const Code type = byteAt(bytes, kTypeOffset);
-    if (type != kProgramType && type != kFunctionType)
-        throw Failure(std::string(kNotAProgramMessage));
-
-    const std::size_t variableSize = bigEndian16At(bytes, kSizeWordOffset);
-    if (variableSize < kTrailerSize || bytes.size() < kBodyOffset + variableSize + kChecksumSize)
-        throw Failure(std::string(kDamagedMessage));
-    const std::string_view body = bytes.substr(kBodyOffset, variableSize);
-    if (static_cast<Code>(body.back()) != kBodyEnd)
+    if (entry.type != kProgramType && entry.type != kFunctionType)
+        throw Failure(notAProgramMessage(entry.type));
+    const VariableData data = variableData(bytes, entry);
+    const std::string_view body = data.body;
+    if (body.size() < kTrailerSize || static_cast<Code>(body.back()) != kBodyEnd)
         throw Failure(std::string(kDamagedMessage));
     const bool tokenized = isTokenizedBody(body);
-    const std::size_t textSize = variableSize - kTrailerSize;
+    const std::size_t textSize = body.size() - kTrailerSize;
     const std::string_view text = body.substr(0, textSize);
     // The text ends at its zero byte, so a zero byte inside it means a damaged file.
     if (!tokenized && (body[textSize] != '\0' || text.find('\0') != std::string_view::npos))
         throw Failure(std::string(kDamagedMessage));
 
     OpenedProgram opened;
-    opened.program.folder = fieldText(bytes.substr(kFolderOffset, kFieldSize));
-    opened.program.name = fieldText(bytes.substr(kNameOffset, kFieldSize));
+    opened.program.folder = entry.folder;
+    opened.program.name = entry.name;
     opened.fromTokenizedForm = tokenized;
     if (tokenized)
-        opened.program.text = detokenize(body, kBodyOffset);
+        opened.program.text = detokenize(body, data.bodyOffset);
     else
         appendTextForm(opened.program.text, text, progress);
-
-    const std::size_t stored = littleEndian16At(bytes, kBodyOffset + variableSize);
-    if (stored != checksumOf(bytes.substr(kSizeWordOffset, variableSize + 2)))
+    if (!data.checksumMatches)
         opened.warnings.emplace_back(kChecksumWarning);
     return opened;
+}
+
+OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress)
+{
+    const std::vector<VariableEntry> entries = readVariableTable(bytes);
+    if (entries.size() != 1)
+        throw Failure(groupMessage(entries.size()));
+    return readVariable(bytes, entries.front(), progress);
 }
 
 } // namespace qarmel

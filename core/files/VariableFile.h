@@ -2,6 +2,7 @@
 
 #include "core/files/CalculatorProgram.h"
 #include "core/files/Progress.h"
+#include "core/files/VariableTable.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ enum class Calculator { Ti92Plus, Ti89 };
 inline constexpr std::size_t kVariableTextLimit = 0xFFFF - 10;
 
 // Whether the editor's text is a function: the line after the parameter list reads Func (in any
-// case, spaces around it aside). A function is written with the function type and tag.
+// case, spaces around it aside), alone or before a colon (a body on one line, Func:…:EndFunc). A
+// function is written with the function type and tag.
 bool isFunction(std::string_view text);
 
 // The whole file for `program` in text form, name and folder lower-cased. `caret`, a position
@@ -37,11 +39,14 @@ std::string variableFile(Calculator calculator, const CalculatorProgram &program
 // **V200**), in any case: either calculator's signature is accepted for either extension.
 bool hasVariableFileSignature(std::string_view bytes);
 
-// Reads a program or function in text form, or in tokenized form, whose text is rebuilt from
-// the tokens. A zero byte in the name or folder adds nothing and the bytes after it still count.
-// Throws Failure naming the problem for a wrong signature, another variable type, a truncated or
-// otherwise damaged file, or tokens that cannot be read (naming their offset). A wrong checksum
-// only adds a warning.
+// Reads the program or function of `entry` (one of readVariableTable's) in text form, or in
+// tokenized form, whose text is rebuilt from the tokens. Throws Failure naming the problem for
+// another variable type (saying what it is), a truncated or otherwise damaged variable, or tokens
+// that cannot be read (naming their offset). A wrong checksum only adds a warning.
+OpenedProgram readVariable(std::string_view bytes, const VariableEntry &entry, const Progress &progress = {});
+
+// Reads a file of one variable, whatever folder entries come before it, as readVariable does.
+// Throws Failure as readVariableTable does, and for a group of several variables.
 OpenedProgram readVariableFile(std::string_view bytes, const Progress &progress = {});
 
 } // namespace qarmel

@@ -18,13 +18,44 @@ std::size_t previousLineStart(std::string_view program, std::size_t lineStart)
     return lineStart < 2 ? 0 : lineStartOf(program, lineStart - 2);
 }
 
-bool startsWithCloser(std::string_view line)
+// The block word the line starts with, or null.
+const BlockWord *firstBlockWord(std::string_view line)
 {
     const std::vector<Token> tokens = lexLine(line);
-    if (tokens.empty() || tokens.front().kind != TokenKind::Instruction)
-        return false;
-    const BlockWord *word = blockWordOf(tokens.front());
+    return tokens.empty() ? nullptr : blockWordOf(tokens.front());
+}
+
+bool isCloserOrMiddle(const BlockWord *word)
+{
     return word && (word->role == BlockWordRole::Closes || word->role == BlockWordRole::Middle);
+}
+
+// How a line moves the count of open program and function bodies: +1 for Prgm or Func, -1 for
+// EndPrgm or EndFunc.
+int bodyBalance(std::string_view line)
+{
+    int balance = 0;
+    forEachStatement(line, [&](std::span<const Token> statement) {
+        forEachBlockWord(statement, [&](const StatementBlockWord &word) {
+            if (isBody(word.word.kind))
+                balance += word.word.role == BlockWordRole::Opens ? 1 : -1;
+        });
+    });
+    return balance;
+}
+
+// The indentation of the line that opened the body a line starting with EndPrgm or EndFunc closes.
+std::optional<int> bodyOpenerIndentation(std::string_view program, std::size_t start)
+{
+    int needed = 1;
+    while (start > 0) {
+        start = previousLineStart(program, start);
+        const std::string_view above = lineAt(program, start);
+        needed -= bodyBalance(above);
+        if (needed <= 0)
+            return leadingSpaces(above);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -34,6 +65,9 @@ LineIndent lineIndent(std::string_view line)
     LineIndent indent;
     forEachStatement(line, [&](std::span<const Token> statement) {
         forEachBlockWord(statement, [&](const StatementBlockWord &word) {
+            // A program's or function's body keeps its opener's indentation.
+            if (isBody(word.word.kind))
+                return;
             switch (word.word.role) {
             case BlockWordRole::Opens:
                 ++indent.opensAfter;
@@ -58,18 +92,15 @@ LineIndent lineIndent(std::string_view line)
     return indent;
 }
 
-int leadingSpaces(std::string_view line)
-{
-    const std::size_t first = line.find_first_not_of(' ');
-    return static_cast<int>(first == std::string_view::npos ? line.size() : first);
-}
-
 std::optional<int> closerIndentation(std::string_view program, int lineStart)
 {
     std::size_t start = static_cast<std::size_t>(lineStart);
     const std::string_view line = lineAt(program, start);
-    if (!startsWithCloser(line))
+    const BlockWord *first = firstBlockWord(line);
+    if (!isCloserOrMiddle(first))
         return std::nullopt;
+    if (isBody(first->kind))
+        return bodyOpenerIndentation(program, start);
     int needed = lineIndent(line).closesBefore;
     while (start > 0) {
         start = previousLineStart(program, start);

@@ -26,6 +26,7 @@ constexpr std::string_view kNegationSign = "\xAD";
 constexpr std::string_view kAngle = "\x9F";
 constexpr std::string_view kImaginaryUnit = "\x97";
 constexpr std::string_view kCommentMarkText = "\xA9";
+constexpr std::string_view kConcatenation = "&";
 
 constexpr Code kPolarVector = 0x7B;
 constexpr Code kSphericalVector = 0x7D;
@@ -178,6 +179,14 @@ inline bool ExpressionPrinter::isNegation(std::uint32_t index) const
     return node.kind == NodeKind::Tagged && node.tag->shape == TagShape::Prefix && levelOf(index) == kNegationLevel;
 }
 
+// The calculator stores a chain typed without parentheses right-nested (a&b&c as a&(b&c)), as real
+// files show for &; it prints back as typed.
+inline bool ExpressionPrinter::continuesChain(const ExpressionTag &tag, std::uint32_t right) const
+{
+    const TokenNode &node = (*m_nodes)[right];
+    return tag.text == kConcatenation && node.kind == NodeKind::Tagged && node.tag == &tag;
+}
+
 inline bool ExpressionPrinter::needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const
 {
     // Most operands are free arguments: they skip working out a level.
@@ -213,7 +222,7 @@ inline void ExpressionPrinter::appendLeaf(const TokenNode &node)
         m_out->push_back('"');
         break;
     case NodeKind::Comment:
-        m_out->append(kCommentMarkText).append(node.small, ' ');
+        m_out->append(kCommentMarkText);
         appendData(node.dataBegin, node.dataEnd);
         break;
     case NodeKind::Integer:
@@ -274,9 +283,10 @@ void ExpressionPrinter::expand(std::uint32_t index)
         break;
     case TagShape::Infix: {
         const std::uint32_t second = next(first);
+        const std::uint32_t right = tag.firstBelowIsLeft ? second : first;
         operand(tag.firstBelowIsLeft ? first : second, Side::Left, level);
         text(tag.text);
-        operand(tag.firstBelowIsLeft ? second : first, Side::Right, level);
+        operand(right, continuesChain(tag, right) ? Side::Left : Side::Right, level);
         break;
     }
     default:

@@ -49,6 +49,7 @@ private:
     void appendData(std::uint32_t begin, std::uint32_t end);
     std::uint8_t levelOf(std::uint32_t index) const;
     bool isNegation(std::uint32_t index) const;
+    bool continuesChain(const ExpressionTag &tag, std::uint32_t right) const;
     bool needsParentheses(std::uint32_t child, Side side, std::uint8_t parentLevel) const;
 
     std::string_view m_body;

@@ -34,8 +34,8 @@ inline constexpr ArgumentRule kUnsureTailReading = ArgumentRule::Tail;
 // the first candidate when neither does.
 inline constexpr int kEndTryDisplacements[] = {0, 2};
 
-// Two statements stored with no separator between them (ElseIf c followed by Then, a comment
-// after a statement) share the line, one space apart.
+// Two statements stored with no separator between them (a comment after a statement) share the
+// line, one space apart.
 inline constexpr std::string_view kNoSeparatorJoin = " ";
 
 // A list whose elements are all lists is a matrix, printed [[1,2][3,4]].

@@ -213,9 +213,10 @@ void TokenReader::beginStatementTag(TokenNode &node, std::uint32_t index)
 {
     const std::size_t at = node.offset;
     if (node.code == kCommentTag) {
+        // Below the tag a zero, then the text ended by its own zero; the calculator keeps the
+        // spaces at the comment's start inside the text.
         node.kind = NodeKind::Comment;
-        node.small = take();
-        if (take() != 0)
+        if (take() != 0 || take() != 0)
             fail(TokenProblem::Malformed, at);
         readZeroEnded(node);
         return;

@@ -12,16 +12,15 @@
 namespace qarmel {
 namespace {
 
-TEST(Conversion, CalculatorFileToGraphLinkTextRecordsTheAbsoluteOutputPath)
+TEST(Conversion, CalculatorFileToGraphLinkTextRecordsTheOutputFileNameAlone)
 {
     const Conversion conversion = convertProgram(test::VariableFileFixture{}.bytes(), "in.9xp", "/out/p.txt", {});
-    EXPECT_EQ(conversion.bytes, "\\START92\\\r\n\\COMMENT=\r\n\\NAME=prog1\r\n\\FILE=/out/p.txt\r\n"
+    EXPECT_EQ(conversion.bytes, "\\START92\\\r\n\\COMMENT=\r\n\\NAME=prog1\r\n\\FILE=p.txt\r\n"
                                 "()\r\nPrgm\r\n\r\nEndPrgm\r\n\\STOP92\\\r\n");
     EXPECT_TRUE(conversion.warnings.empty());
 
-    const Conversion relative = convertProgram(test::VariableFileFixture{}.bytes(), "in.9xp", "p.txt", {});
-    const std::string expectedPath = (std::filesystem::current_path() / "p.txt").string();
-    EXPECT_NE(relative.bytes.find("\\FILE=" + expectedPath + "\r\n"), std::string::npos);
+    const Conversion relative = convertProgram(test::VariableFileFixture{}.bytes(), "in.9xp", "sub/q.txt", {});
+    EXPECT_NE(relative.bytes.find("\\FILE=q.txt\r\n"), std::string::npos);
 }
 
 TEST(Conversion, NameAndFolderComeFromTheOptionsThenTheInputThenTheInputFileName)

@@ -1,4 +1,5 @@
 #include "core/common/Failure.h"
+#include "core/files/Conversion.h"
 #include "core/files/GraphLinkText.h"
 #include "core/files/PlainText.h"
 #include "core/files/ProgramFormats.h"
@@ -39,6 +40,11 @@ TEST(CorpusReplay, EveryReaderOpensOrRefusesEverySeed)
                 EXPECT_LE(opened.program.folder.size(), 8u) << entry.path();
             } catch (const Failure &) {
             }
+        }
+        try {
+            for (const GroupMemberConversion &member : convertGroup(bytes, std::nullopt))
+                EXPECT_EQ(member.conversion.bytes.find('\0'), std::string::npos) << entry.path();
+        } catch (const Failure &) {
         }
     }
     EXPECT_GE(seeds, 9) << "corpus not found in " << QARMEL_FUZZ_CORPUS;

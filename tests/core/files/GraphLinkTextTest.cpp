@@ -1,4 +1,5 @@
 #include "core/files/GraphLinkText.h"
+#include "core/files/GraphLinkEscapes.h"
 
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
@@ -16,19 +17,19 @@ namespace {
 const std::string kTemplateFile = "\\START92\\\r\n"
                                   "\\COMMENT=\r\n"
                                   "\\NAME=Prog1\r\n"
-                                  "\\FILE=C:\\a.txt\r\n"
+                                  "\\FILE=a.txt\r\n"
                                   "()\r\n"
                                   "prgm\r\n"
                                   "\r\n"
                                   "endprgm\r\n"
                                   "\\STOP92\\\r\n";
 
-TEST(GraphLinkTextWriter, WritesTheNewProgramTemplateAs82Bytes)
+TEST(GraphLinkTextWriter, WritesTheNewProgramTemplateAs79Bytes)
 {
     const CalculatorProgram program{std::string(kProgramTemplate), std::string(kNewProgramName), "main"};
     const std::string file = graphLinkText(program, u"C:\\a.txt");
     EXPECT_EQ(file, kTemplateFile);
-    EXPECT_EQ(file.size(), 82u);
+    EXPECT_EQ(file.size(), 79u);
 }
 
 TEST(GraphLinkTextWriter, WritesTheTextAsRawCodesBetweenHeaderAndStopLine)
@@ -37,15 +38,16 @@ TEST(GraphLinkTextWriter, WritesTheTextAsRawCodesBetweenHeaderAndStopLine)
         const char *what;
         std::string text;
         std::u16string path;
-        std::string expectedBody; // from the path on
+        std::string expectedBody; // from the file name on
     } cases[] = {
-        {"text ending in a line break", "a\r\n", u"/p.txt", "/p.txt\r\na\r\n\r\n"},
-        {"calculator characters", "x\x16y\xA9", u"/p.txt", "/p.txt\r\nx\x16y\xA9\r\n"},
-        {"lone 13 and 10", "a\rb\nc", u"/p.txt", "/p.txt\r\na\rb\nc\r\n"},
-        {"path with calculator look-alikes", "a", u"/\u03C0\u00E9/p.txt", "/\x8C\xE9/p.txt\r\na\r\n"},
-        {"path without codes", "a", u"/\u20AC\u4E2D/p.txt",
-         "/?"
-         "?/p.txt\r\na\r\n"},
+        {"text ending in a line break", "a\r\n", u"/p.txt", "p.txt\r\na\r\n\r\n"},
+        {"calculator characters", "x\x16y\xA9", u"/p.txt", "p.txt\r\nx\x16y\xA9\r\n"},
+        {"lone 13 and 10", "a\rb\nc", u"/p.txt", "p.txt\r\na\rb\nc\r\n"},
+        {"file name alone, after either separator", "a", u"C:\\d\\e/p.txt", "p.txt\r\na\r\n"},
+        {"name with calculator look-alikes", "a", u"/d/\u03C0\u00E9.txt", "\x8C\xE9.txt\r\na\r\n"},
+        {"name without codes", "a", u"/d/\u20AC\u4E2D.txt",
+         "?"
+         "?.txt\r\na\r\n"},
     };
     for (const auto &c : cases) {
         const std::string file = graphLinkText({c.text, "n", ""}, c.path);
@@ -72,7 +74,7 @@ TEST(GraphLinkTextWriter, SavesProgramsPastTheOld32KLimitWhole)
     while (text.size() < 70'000)
         text += "Disp \"line\"\r\n";
     const std::string file = graphLinkText({text, "big", ""}, u"/big.txt");
-    EXPECT_EQ(file.size(), text.size() + 61);
+    EXPECT_EQ(file.size(), text.size() + 60);
     EXPECT_EQ(readGraphLinkText(file).program.text, text);
 }
 
@@ -151,6 +153,66 @@ TEST(GraphLinkTextReader, ALiteralBackslashNameInTheProgramOpensAsItsCharacter)
 {
     const std::string file = graphLinkText({"\"\\->\\\"", "p", ""}, u"/p.txt");
     EXPECT_EQ(readGraphLinkText(file).program.text, "\"\x16\"");
+}
+
+std::string programLinesFile(std::string_view lines)
+{
+    return "\\START92\\\r\n\\COMMENT=\r\n\\NAME=p\r\n\\FILE=p.9xp\r\n" + std::string(lines) + "\r\n\\STOP92\\\r\n";
+}
+
+TEST(GraphLinkTextReader, DecodesEveryKnownBackslashNameAndNothingElse)
+{
+    const std::span<const GraphLinkEscape> escapes = graphLinkEscapes();
+    ASSERT_EQ(escapes.size(), 38u);
+    for (const GraphLinkEscape &escape : escapes) {
+        const std::string written = "\"" + std::string("\\") + std::string(escape.name) + "\\\"";
+        EXPECT_EQ(readGraphLinkText(programLinesFile(written)).program.text,
+                  "\"" + std::string(1, char(escape.code)) + "\"")
+            << escape.name;
+    }
+
+    const struct {
+        const char *what;
+        std::string line;
+        std::string text;
+    } cases[] = {
+        {"adjacent names", "1\\->\\\\alpha\\", "1\x16\x80"},
+        {"names of several letters", "\\sigma\\\\root\\(x)\\!=\\x\\^2\\\\ee\\", "\x8F\xA8(x)\x9Dx\xB2\x95"},
+        {"folder-qualified call", "ct\\poly2cof(a)", "ct\\poly2cof(a)"},
+        {"folder-qualified call before a name", "ct\\f(a)\\->\\b",
+         "ct\\f(a)\x16"
+         "b"},
+        {"unknown name", "\\foo\\", "\\foo\\"},
+        {"bare backslashes", "\\ \\\\", "\\ \\\\"},
+        {"a name's case counts", "\\SIGMA\\\\Sigma\\", "\\SIGMA\\\x8E"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readGraphLinkText(programLinesFile(c.line)).program.text, c.text) << c.what;
+}
+
+TEST(GraphLinkTextReader, KeepsTheProgramLinesOfOtherLinkSoftwareExactly)
+{
+    const struct {
+        const char *what;
+        std::string lines;
+        std::string text;
+    } cases[] = {
+        {"empty line after EndPrgm", "()\r\nPrgm\r\nEndPrgm\r\n", "()\r\nPrgm\r\nEndPrgm"},
+        {"empty line after EndFunc", "(x)\r\nFunc\r\nx\r\n endfunc \r\n", "(x)\r\nFunc\r\nx\r\n endfunc "},
+        {"empty line after other text is the program's", "()\r\nPrgm\r\n", "()\r\nPrgm\r\n"},
+        {"two empty lines are the program's", "()\r\nPrgm\r\nEndPrgm\r\n\r\n", "()\r\nPrgm\r\nEndPrgm\r\n\r\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readGraphLinkText(programLinesFile(c.lines)).program.text, c.text) << c.what;
+}
+
+TEST(GraphLinkTextWriter, WritesCalculatorCodesRawNeverAsBackslashNames)
+{
+    const CalculatorProgram program{"()\r\nPrgm\r\n1\x16\x8F\r\nEndPrgm", "p", ""};
+    const std::string file = graphLinkText(program, u"/d/p.txt");
+    EXPECT_EQ(file, "\\START92\\\r\n\\COMMENT=\r\n\\NAME=p\r\n\\FILE=p.txt\r\n()\r\nPrgm\r\n1\x16\x8F\r\nEndPrgm\r\n"
+                    "\\STOP92\\\r\n");
+    EXPECT_EQ(readGraphLinkText(file).program, program);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST(ProgramFormats, InputKindComesFromTheContent)
         EXPECT_EQ(inputKindOf(c.bytes), c.kind) << c.bytes;
 }
 
-TEST(ProgramFormats, OpenReadsCalculatorExtensionsAsVariableFilesAndTheRestByContent)
+TEST(ProgramFormats, OpenReadsEveryFileByContent)
 {
     const std::string variable = test::VariableFileFixture{}.bytes();
     const std::string graphLink = "\\START92\\\r\n\\NAME=gl\r\nab\r\n\\STOP92\\\r\n";
@@ -61,6 +61,8 @@ TEST(ProgramFormats, OpenReadsCalculatorExtensionsAsVariableFilesAndTheRestByCon
         {"p.TXT", plain, "()\r\nPrgm\r\nEndPrgm"},
         {"p.txt", variable, "()\r\nPrgm\r\n\r\nEndPrgm"},
         {"p", graphLink, "ab"},
+        {"p.9xp", graphLink, "ab"},
+        {"saved as text under a calculator name.9xp", plain, "()\r\nPrgm\r\nEndPrgm"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readOpenedFile(c.fileName, c.bytes).program.text, c.expectedText) << c.fileName;
@@ -74,7 +76,6 @@ TEST(ProgramFormats, OpenRefusesFilesThatHoldNoProgram)
         std::string bytes;
         std::string_view message;
     } cases[] = {
-        {"p.9xp", "()\nPrgm\nEndPrgm\n", kWrongSignatureMessage},
         {"picture.9xp", png, kWrongSignatureMessage},
         {"picture.89F", png, kWrongSignatureMessage},
         {"p.txt", "", kEmptyFileMessage},

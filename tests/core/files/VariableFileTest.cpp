@@ -86,6 +86,9 @@ TEST(VariableFileWriter, WritesAFunctionWithTheFunctionTypeAndTag)
         {"Func on a later line", "()\r\nPrgm\r\nFunc", 0x12, 0x19},
         {"Func on the first line", "Func\r\nx", 0x12, 0x19},
         {"one line", "(x)", 0x12, 0x19},
+        {"function on one line", "(x)\r\nFunc:Local q:x\x16q:Return q:EndFunc", 0x13, 0x17},
+        {"program on one line", "()\r\nPrgm:Disp 1:EndPrgm", 0x12, 0x19},
+        {"a word starting with Func", "()\r\nFuncs", 0x12, 0x19},
     };
     for (const auto &c : cases) {
         const std::string file = variableFile(Calculator::Ti89, {c.text, "f", ""});
@@ -138,7 +141,7 @@ TEST(VariableFileReader, ReadsTheTextNameAndFolderOfGoodFiles)
         {"TI-89", ti89, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
         {"signature in lower case", lowerCaseSignature, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
         {"names of 8 characters", longNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "ijklmnop", "abcdefgh"}},
-        {"a zero byte in the names adds nothing", zeroInNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "abcd", "main"}},
+        {"a name ends at its first zero byte", zeroInNames, {"()\r\nPrgm\r\n\r\nEndPrgm", "ab", "ma"}},
         {"bytes after the checksum", extraBytes, {"()\r\nPrgm\r\n\r\nEndPrgm", "prog1", "main"}},
     };
     for (const auto &c : cases) {
@@ -182,8 +185,8 @@ TEST(VariableFileReader, NamesTheProblemOfFilesItCannotOpen)
         {"empty file", "", std::string(kWrongSignatureMessage)},
         {"wrong signature", wrongSignature.bytes(), std::string(kWrongSignatureMessage)},
         {"plain text", "()\r\nPrgm\r\nEndPrgm", std::string(kWrongSignatureMessage)},
-        {"list", list.bytes(), std::string(kNotAProgramMessage)},
-        {"text variable", textVariable.bytes(), std::string(kNotAProgramMessage)},
+        {"list", list.bytes(), "This file holds a list, not a program or a function, so it cannot be opened."},
+        {"text variable", textVariable.bytes(), notAProgramMessage(0x0B)},
         // The upper zero of an empty name at 0x5D; the text's zero bytes read as one at 0x6A.
         {"tokens that cannot be read", tokenized.bytes(), tokenProblemMessage(TokenProblem::Malformed, 0x5D)},
         {"text-form flag clear", textFlagClear.bytes(), tokenProblemMessage(TokenProblem::Malformed, 0x6A)},

@@ -22,7 +22,11 @@ TEST(Indentation, WhatALineDoesToTheLevel)
         {"If x Then:Disp 1:Else:Disp 2:EndIf", {0, 0}},
         {"EndIf:EndFor", {2, 0}},
         {"EndWhile:While x", {1, 1}},
-        {"Define f(x)=Func", {0, 1}},
+        {"Define f(x)=Func", {0, 0}},
+        {"Prgm", {0, 0}},
+        {"EndPrgm", {0, 0}},
+        {"Elsez", {0, 0}},
+        {"endloopx", {0, 0}},
         {"Disp \"EndIf\" \xA9 For", {0, 0}},
         {"", {0, 0}},
     };
@@ -30,12 +34,14 @@ TEST(Indentation, WhatALineDoesToTheLevel)
         EXPECT_EQ(lineIndent(c.line), c.indent) << c.line;
 }
 
-TEST(Indentation, FormatIndentsByBlocks)
+TEST(Indentation, FormatIndentsNestedBlocksOnly)
 {
-    const std::string messy = "()\r\n   Prgm\r\nFor i,1,3\r\n      If i=2 Then\r\nDisp i\r\n  Else\r\n"
-                              "Disp 0\r\nEndIf\r\n\r\n      EndFor\r\nEndPrgm";
-    const std::string tidy = "()\r\nPrgm\r\n  For i,1,3\r\n    If i=2 Then\r\n      Disp i\r\n    Else\r\n"
-                             "      Disp 0\r\n    EndIf\r\n\r\n  EndFor\r\nEndPrgm";
+    const std::string messy = "()\r\n   Prgm\r\n  Local x\r\nFor i,1,3\r\n      If i=2 Then\r\nDisp i\r\n  Else\r\n"
+                              "Disp 0\r\nEndIf\r\n\r\n      EndFor\r\n Define f(x)=Func\r\n  Return x\r\n  EndFunc\r\n"
+                              "EndPrgm";
+    const std::string tidy = "()\r\nPrgm\r\nLocal x\r\nFor i,1,3\r\n  If i=2 Then\r\n    Disp i\r\n  Else\r\n"
+                             "    Disp 0\r\n  EndIf\r\n\r\nEndFor\r\nDefine f(x)=Func\r\nReturn x\r\nEndFunc\r\n"
+                             "EndPrgm";
     EXPECT_EQ(formatProgram(messy), tidy);
     EXPECT_EQ(formatProgram(tidy), tidy);
     EXPECT_EQ(formatProgram("EndIf\r\n  x\r\n"), "EndIf\r\nx\r\n");
@@ -53,15 +59,14 @@ TEST(Indentation, ALineFeedAloneIsNoLine)
 
 TEST(Indentation, ACloserTakesItsOpenersIndentation)
 {
-    const std::string program = "Prgm\r\n  For i,1,3\r\n    If i Then\r\n      Disp i\r\n"
-                                "EndIf\r\nDisp 1\r\nEndFor\r\n";
+    const std::string program = "Prgm\r\nFor i,1,3\r\n  If i Then\r\n    Disp i\r\n"
+                                "EndIf\r\nDisp 1\r\nEndFor\r\n  Define f(x)=Func\r\n  Return 1\r\n    EndFunc\r\n"
+                                "  EndPrgm\r\n";
     const struct {
         const char *line;
         std::optional<int> indentation;
     } cases[] = {
-        {"EndIf", 4},
-        {"Disp 1", std::nullopt},
-        {"EndFor", 2},
+        {"EndIf", 2}, {"Disp 1", std::nullopt}, {"EndFor", 0}, {"    EndFunc", 2}, {"  EndPrgm", 0},
     };
     for (const auto &c : cases) {
         const std::size_t at = program.find(std::string("\n") + c.line) + 1;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,18 +30,6 @@ std::vector<std::string> errorsOf(const std::string &program)
     return errors;
 }
 
-// ---------------------------------------------------------------------------------------------
-// DECODER FAULTS, to be removed once the tokenized-program decoder prints these files right.
-// The calculator stores `ElseIf c Then` as one token; the decoder prints it without its Then, so
-// the checker rightly finds an ElseIf without Then in text the author never wrote. Every error in
-// these files must be that one; the list goes when the decoder prints the Then.
-const std::map<std::string, std::string> kDecoderFaults = {
-    {"jedfrey/fatigue.89p", "ElseIf needs Then at the end of its line."},
-    {"jedfrey/gears.89p", "ElseIf needs Then at the end of its line."},
-    {"jedfrey/w_inv.89f", "ElseIf needs Then at the end of its line."},
-};
-// ---------------------------------------------------------------------------------------------
-
 TEST(RealPrograms, CorpusIsThere)
 {
     const std::vector<RealProgram> programs = realPrograms::all();
@@ -54,13 +41,6 @@ TEST(RealPrograms, ProgramsThatRanHaveNoError)
 {
     for (const RealProgram &program : realPrograms::all()) {
         const std::vector<std::string> errors = errorsOf(program.text);
-        if (const auto fault = kDecoderFaults.find(program.name); fault != kDecoderFaults.end()) {
-            ASSERT_TRUE(program.tokenized) << program.name;
-            EXPECT_FALSE(errors.empty()) << program.name << ": the decoder fault is mended; drop it from the list";
-            for (const std::string &error : errors)
-                EXPECT_TRUE(error.ends_with(": " + fault->second)) << program.name << " " << error;
-            continue;
-        }
         std::ostringstream shown;
         for (const std::string &error : errors)
             shown << "\n  " << error;

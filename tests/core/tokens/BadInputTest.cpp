@@ -52,6 +52,9 @@ TEST(BadInput, EndsWithAMessageNamingTheOffset)
         {"empty name", hex("E9 00 00 00 E8 19 E4") + test::kNoParameters, TokenProblem::Malformed, 2, ""},
         {"binary of a name", hex("E9 08 2B E3 00 E8 19 E4") + test::kNoParameters, TokenProblem::Malformed, 3, ""},
         {"body shorter than its trailer", hex("00 DC"), TokenProblem::PastTheData, 0, ""},
+        // Real files: a zero below the comment tag, then the text ended by its own zero.
+        {"comment with a byte other than 0 below its tag", hex("E9 00 61 00 01 E6 00 E8 19 E4") + test::kNoParameters,
+         TokenProblem::Malformed, 5, ""},
     };
     constexpr std::size_t kBodyOffset = 0x58;
     for (const auto &c : cases) {

@@ -34,6 +34,9 @@ TEST(ExpressionText, PrintsExactlyTheParenthesesTheOrderOfEvaluationNeeds)
     } cases[] = {
         {"right operand of -", sub(a, sub(b, c)), "a-(b-c)"},
         {"left operand of -", sub(sub(a, b), c), "a-b-c"},
+        // Real files store a typed a&b&c right-nested.
+        {"right-nested & chain as typed", concat(a, concat(b, concat(c, x))), "a&b&c&x"},
+        {"left-nested & chain", concat(concat(a, b), c), "a&b&c"},
         {"negation of a power", neg(pow(x, num(2))),
          "\xAD"
          "x^2"},

@@ -36,13 +36,13 @@ TEST(StatementText, EveryBlockFormReadsAsItsLines)
           command(0x10, "EndIf"),
           nl,
           kEndPrgm}},
+        // As real calculator files store it: the one tag is the whole ElseIf … Then line.
         {"ElseIf Then",
          {kPrgm,
           nl,
           {a.bytes + "\x3B\xE4", "If a Then"},
           nl,
-          command(0x39, "ElseIf", {b}),
-          {"\x1C\xE4", " Then"},
+          {command(0x39, "ElseIf", {b}).bytes, "ElseIf b Then"},
           nl,
           command(0x10, "EndIf"),
           nl,
@@ -77,7 +77,7 @@ TEST(StatementText, EveryBlockFormReadsAsItsLines)
         {"comments",
          {kPrgm,
           nl,
-          comment("note", 1),
+          comment(" note"),
           nl,
           statement(a),
           {comment("after").bytes, " \xA9"
@@ -104,6 +104,10 @@ TEST(StatementText, FunctionsAndParameters)
                                           endFunc};
     EXPECT_EQ(detokenize(body(multiLine, {x, var('y')})), textOf(multiLine, "(x,y)"));
     EXPECT_EQ(detokenize(body(multiLine, {name("first"), x})), textOf(multiLine, "(first,x)"));
+
+    // A body the calculator stores on one line: Func:…:EndFunc.
+    const std::vector<Piece> colonLine = {func, colon(), command(0x52, "Return", {x}, true), colon(), endFunc};
+    EXPECT_EQ(detokenize(body(colonLine, {x})), "(x)\r\nFunc:Return x:EndFunc");
 
     // One expression, stored without a Func line, reads back as the same function.
     EXPECT_EQ(detokenize(body({statement(pow(x, num(2)))}, {x})), "(x)\r\nFunc\r\nx^2\r\nEndFunc");

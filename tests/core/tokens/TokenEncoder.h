@@ -113,9 +113,14 @@ inline Expr with(const Expr &a, const Expr &b)
 {
     return infix(byte(0x81), "|", 14, a, b, true);
 }
+// The calculator stores a typed a&b&c right-nested, and it prints so again.
 inline Expr concat(const Expr &a, const Expr &b)
 {
-    return infix(byte(0x14) + byte(0xE3), "&", 7, a, b);
+    const std::string tag = byte(0x14) + byte(0xE3);
+    Expr right = b;
+    if (b.bytes.ends_with(tag))
+        right.level = 0;
+    return infix(tag, "&", 7, a, right);
 }
 inline Expr store(const Expr &value, const Expr &target)
 {
@@ -208,10 +213,10 @@ inline Piece colon(int spaces = 0)
     return {byte(spaces) + byte(0xE7), ":" + std::string(static_cast<std::size_t>(spaces), ' ')};
 }
 
-inline Piece comment(const std::string &text, int spaces = 0)
+// As the calculator stores it: spaces at the start are part of the text, the byte below the tag is 0.
+inline Piece comment(const std::string &text)
 {
-    return {byte(0) + text + byte(0) + byte(spaces) + byte(0xE6),
-            "\xA9" + std::string(static_cast<std::size_t>(spaces), ' ') + text};
+    return {byte(0) + text + byte(0) + byte(0) + byte(0xE6), "\xA9" + text};
 }
 
 // The whole body: pieces in reading order (the first line's statement first), stored the other

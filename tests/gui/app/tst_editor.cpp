@@ -2,19 +2,24 @@
 #include "app/ErrorReporting.h"
 #include "app/FileStrip.h"
 #include "app/Fonts.h"
+#include "app/MainMenu.h"
 #include "app/StatusStrip.h"
 #include "app/TextConversion.h"
 #include "core/text/CharacterCodes.h"
 #include "tests/gui/support/Typing.h"
 #include "tests/gui/support/WindowFixture.h"
 
+#include <QAction>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace std::string_literals;
+
+Q_DECLARE_METATYPE(std::string)
 
 // The program text area, the insertion operation and the edit commands, driven through the window.
 class TestEditor : public QObject, private WindowFixture {
@@ -27,6 +32,98 @@ private slots:
     void init() { QVERIFY(start()); }
 
     void cleanup() { stop(); }
+
+    // Tab and Shift+Tab shift the selected lines by one level, each as one undo step.
+    void tabShiftsTheSelectedLines_data()
+    {
+        QTest::addColumn<std::string>("program");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<std::string>("shifted");
+        const std::string three = "For i,1,3\r\nDisp i\r\n\r\n   EndFor\r\nx";
+        QTest::newRow("Tab over three lines")
+            << three << 2 << 20 << false << "  For i,1,3\r\n  Disp i\r\n\r\n     EndFor\r\nx"s;
+        QTest::newRow("Shift+Tab over three lines")
+            << "  For i,1,3\r\n Disp i\r\n    EndFor"s << 0 << 30 << true << "For i,1,3\r\nDisp i\r\n  EndFor"s;
+        QTest::newRow("a selection ending at a line's start leaves that line")
+            << "a\r\nb\r\nc"s << 0 << 6 << false << "  a\r\n  b\r\nc"s;
+        QTest::newRow("Tab inside one line indents the line") << "Disp x\r\ny"s << 1 << 2 << false << "  Disp x\r\ny"s;
+        QTest::newRow("Shift+Tab with no selection outdents the caret's line")
+            << "a\r\n   Disp x"s << 8 << 0 << true << "a\r\n Disp x"s;
+    }
+
+    void tabShiftsTheSelectedLines()
+    {
+        QFETCH(std::string, program);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(bool, backwards);
+        QFETCH(std::string, shifted);
+        startProgram(program, start, length);
+        txt().setFocus();
+        QTest::keyClick(&txt(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(txt().program(), shifted);
+        QVERIFY(txt().hasFocus());
+        txt().undo();
+        QCOMPARE(txt().program(), program);
+    }
+
+    void tabWithoutSelectionIndentsAtTheCaret_data()
+    {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<std::string>("typed");
+        QTest::newRow("at a line's start") << 4 << "()\r\n  prgm\r\n\r\nendprgm"s;
+        QTest::newRow("one column in") << 5 << "()\r\np rgm\r\n\r\nendprgm"s;
+    }
+
+    void tabWithoutSelectionIndentsAtTheCaret()
+    {
+        QFETCH(int, caret);
+        QFETCH(std::string, typed);
+        editor().newProgram();
+        txt().setCaretPosition(caret);
+        txt().setFocus();
+        QTest::keyClick(&txt(), Qt::Key_Tab);
+        QCOMPARE(txt().program(), typed);
+        QCOMPARE(txt().caretPosition() % 2, 0);
+    }
+
+    void ctrlTabMovesTheFocusOn()
+    {
+        editor().newProgram();
+        txt().setFocus();
+        QTest::keyClick(&txt(), Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(!txt().hasFocus());
+        QCOMPARE(txt().program(), "()\r\nprgm\r\n\r\nendprgm"s);
+    }
+
+    void goToLineMovesTheCaretToTheLinesStart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("line");
+        QTest::newRow("a line") << "3" << 2;
+        QTest::newRow("past the end") << "99" << 3;
+    }
+
+    void goToLineMovesTheCaretToTheLinesStart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, line);
+        editor().newProgram();
+        window->menu().GoToLineMenu->trigger();
+        auto *field = child<QLineEdit>("GoToLineField");
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(txt().textCursor().blockNumber(), line);
+        QCOMPARE(txt().textCursor().positionInBlock(), 0);
+        QVERIFY(txt().hasFocus());
+        QVERIFY(!field->isVisible());
+        QCOMPARE(window->menu().GoToLineMenu->shortcut(), QKeySequence("Ctrl+Shift+G"));
+        QVERIFY(window->menu().Edit->actions().contains(window->menu().GoToLineMenu));
+    }
 
     // The codes the window keeps beside its text follow every kind of edit, line breaks included.
     void programFollowsEveryEdit_data()

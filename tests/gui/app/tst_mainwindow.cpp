@@ -1,6 +1,7 @@
 #include "app/FileStrip.h"
 #include "app/LockIndicator.h"
 #include "app/MainMenu.h"
+#include "app/NoticeLabel.h"
 #include "app/PadPanel.h"
 #include "app/PadStackWidget.h"
 #include "app/StatusStrip.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -200,6 +202,65 @@ private slots:
         QCOMPARE(window->statusStrip().Insert->showsOn(), overwriting);
     }
 
+    // A notice shows whole in a window of 900 pixels or more; the caret's place and the counter
+    // never overlap anything, and a screen reader hears the caret's place.
+    void theStatusStripShowsNoticesWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("900") << 900 << true;
+        QTest::newRow("1180") << 1180 << true;
+        QTest::newRow("1366") << 1366 << true;
+        QTest::newRow("860") << 860 << false;
+    }
+
+    void theStatusStripShowsNoticesWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whole);
+        window->resize(width, 600);
+        window->editor().newProgram();
+        window->showCaretPlace("LINE 60003  COLUMN 120");
+        window->Txt().setProgram(std::string(99999, 'x'));
+        QTest::qWait(50);
+        StatusStrip &strip = window->statusStrip();
+        QVERIFY(strip.geometry().right() < window->width());
+        const auto overlaps = [&strip] {
+            const QList<QWidget *> items{static_cast<QWidget *>(strip.Caps), static_cast<QWidget *>(strip.Insert),
+                                         static_cast<QWidget *>(strip.Num), static_cast<QWidget *>(strip.Bar),
+                                         static_cast<QWidget *>(strip.Notice)};
+            for (QWidget *widget :
+                 {static_cast<QWidget *>(strip.CaretPosition), static_cast<QWidget *>(strip.TxtChar)}) {
+                if (!widget->isVisible())
+                    continue;
+                const QRect place(widget->mapTo(&strip, QPoint(0, 0)), widget->size());
+                for (QWidget *other : items)
+                    if (other->isVisible()
+                        && place.intersects(QRect(other->mapTo(&strip, QPoint(0, 0)), other->size())))
+                        return true;
+            }
+            // The caret's place shows whole, and so does the count.
+            if (strip.CaretPosition->isVisible()
+                && strip.CaretPosition->width() < strip.CaretPosition->sizeHint().width())
+                return true;
+            if (strip.TxtChar->isVisible()
+                && strip.TxtChar->fontMetrics().horizontalAdvance(strip.TxtChar->text()) > strip.TxtChar->width() - 8)
+                return true;
+            return false;
+        };
+        // Once the strip is laid out at the new width.
+        QTRY_VERIFY(!overlaps());
+        QVERIFY(strip.CaretPosition->accessibleName().contains("LINE 60003  COLUMN 120"));
+
+        const QString notice = "These characters have no calculator code and were left out: \u20ac\u4e2d";
+        strip.showNotice(notice);
+        QTRY_COMPARE(strip.Notice->showsWhole(), whole);
+        QCOMPARE(strip.Notice->text(), notice);
+        QCOMPARE(strip.Notice->showsWhole(), whole);
+        QCOMPARE(strip.Notice->toolTip(), whole ? QString() : notice);
+        QVERIFY(!overlaps());
+    }
+
     void offLightsCarryTheirTooltips()
     {
         const auto tooltips = window->statusStrip().findChildren<QLabel *>();
@@ -242,15 +303,18 @@ private slots:
         QCOMPARE(window->windowTitle(), QString::fromUtf8("Untitled[*] — Qarmel TI Program Editor"));
     }
 
-    void theFirstSizeFitsASmallLaptopScreen()
+    // The window first takes the screen's free room, less room for its title bar and a panel.
+    void theFirstSizeFitsTheScreen()
     {
+        const QSize available = window->screen()->availableGeometry().size();
+        QCOMPARE(window->size(), FrmMain::firstSizeOn(available));
         const QSize laptop(1366, 768);
+        const QSize onLaptop = FrmMain::firstSizeOn(laptop);
+        QVERIFY(onLaptop.width() <= laptop.width() && onLaptop.height() <= laptop.height() - 80);
         QVERIFY(FrmMain::kFirstSize.width() <= laptop.width() && FrmMain::kFirstSize.height() <= laptop.height() - 80);
-        QVERIFY(window->width() <= FrmMain::kFirstSize.width());
-        QVERIFY(window->height() <= FrmMain::kFirstSize.height());
-        // Nothing in the window asks for more room than that screen has.
-        QVERIFY(window->minimumSizeHint().width() <= FrmMain::kFirstSize.width());
-        QVERIFY(window->minimumSizeHint().height() <= FrmMain::kFirstSize.height());
+        // Nothing in the window asks for more room than a small window has.
+        QVERIFY(window->minimumSizeHint().width() <= 900);
+        QVERIFY(window->minimumSizeHint().height() <= 520);
     }
 
     void padAreasScrollInASmallWindow()
@@ -298,6 +362,22 @@ private slots:
         QVERIFY(window->hasEnded());
         window = std::make_unique<FrmMain>(fake->platform());
         QCOMPARE(window->size(), kept.size());
+    }
+
+    // A window kept larger than the screen, or off it, comes back wholly on the screen.
+    void keptGeometryIsFittedToTheScreen()
+    {
+        window->showNormal();
+        window->setGeometry(-900, 3000, 4000, 3000);
+        window->ExitProgram();
+        QVERIFY(window->hasEnded());
+        window = std::make_unique<FrmMain>(fake->platform());
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(
+            available.contains(window->geometry()),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        QVERIFY(window->width() < available.width() && window->height() < available.height());
     }
 };
 

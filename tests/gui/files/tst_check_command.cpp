@@ -113,7 +113,8 @@ void TestCheckCommand::worstOutcomeOfSeveralFiles()
     QTemporaryDir dir;
     const QString broken = writeFile(dir, QStringLiteral("broken.txt"), "EndIf");
     const QString valid = writeFile(dir, QStringLiteral("valid.txt"), "Disp 1");
-    const QString wrongSignature = writeFile(dir, QStringLiteral("bad.9xp"), "not a calculator file");
+    // Named like a calculator file, yet neither a variable file nor text.
+    const QString wrongSignature = writeFile(dir, QStringLiteral("bad.9xp"), QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
     const QString missing = dir.filePath(QStringLiteral("missing.txt"));
 
     QCOMPARE(check({valid, broken}).exitCode, 1);

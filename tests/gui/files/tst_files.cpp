@@ -4,8 +4,12 @@
 #include "files/ConvertCommand.h"
 #include "files/FileCommands.h"
 #include "files/FilesFeature.h"
+#include "files/ListCommand.h"
+#include "tests/core/files/FileBytes.h"
 #include "tests/gui/support/WindowFixture.h"
 
+#include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +23,7 @@ using namespace std::string_literals;
 using Answer = MessageBoxes::Answer;
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -76,6 +81,22 @@ ConvertRun convert(const QStringList &arguments)
     return {exitCode, QString::fromLocal8Bit(text)};
 }
 
+// A group built from the published layout: programs and a function in two folders, a list, and
+// a program whose data lies outside the file.
+QByteArray groupFile()
+{
+    using qarmel::test::textFormBody;
+    const std::string file = qarmel::test::tableFile({
+        {"prog", 0x12, textFormBody("()\rPrgm\rDisp 1\rEndPrgm")},
+        {"math", 0x1F, ""},
+        {"sq", 0x13, textFormBody("(x)\rFunc\rx^2\rEndFunc", true)},
+        {"data", 0x04, std::string("\0\0\xD9", 3)},
+        {"broken", 0x12, textFormBody("()\rPrgm\rEndPrgm"), true},
+        {"last", 0x12, textFormBody("()\rPrgm\rDisp 2\rEndPrgm")},
+    });
+    return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+}
+
 // The signature and the start of the header of a 16x16 PNG picture.
 const QByteArray kPicture("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24);
 
@@ -128,8 +149,7 @@ private slots:
         fake->files.names.enqueue(path("a.txt"));
         QVERIFY(files->save());
         const QByteArray expected =
-            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=" + QDir::toNativeSeparators(path("a.txt")).toUtf8()
-            + "\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
+            "\\START92\\\r\n\\COMMENT=\r\n\\NAME=Prog1\r\n\\FILE=a.txt\r\n()\r\nprgm\r\n\r\nendprgm\r\n\\STOP92\\\r\n";
         QCOMPARE(readAll(path("a.txt")), expected);
         QCOMPARE(fake->files.asked.first().title, QString("Saving Files in Ascii Text Format"));
         QCOMPARE(fake->files.asked.first().filter, QString("Text (*.txt)"));
@@ -349,7 +369,7 @@ private slots:
         QVERIFY(files->save());
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(readAll(path(written)).startsWith("\\START92\\\r\n"));
-        QVERIFY(readAll(path(written)).contains("\\FILE=" + path(written).toUtf8() + "\r\n"));
+        QVERIFY(readAll(path(written)).contains("\\FILE=" + QFileInfo(path(written)).fileName().toUtf8() + "\r\n"));
     }
 
     void failedSaveSaysWhyInTheUsersTerms_data()
@@ -388,6 +408,121 @@ private slots:
         QCOMPARE(readAll(path("file.txt")), QByteArray("old"));
         QVERIFY(window->editor().hasUnsavedChanges());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::System).size(), 2);
+    }
+
+    // Save writes an opened program back to its own file, in its own format, with no dialog.
+    void saveWritesBackToTheOpenedFileInItsFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<std::string>("program");
+        QTest::addColumn<QByteArray>("signature");
+        const std::string program = "()\r\nPrgm\r\nDisp 1\r\nEndPrgm";
+        const std::string function = "(x)\r\nFunc\r\nReturn x^2\r\nEndFunc";
+        QTest::newRow("Graph Link text") << "p.txt" << program << QByteArray("\\START92\\");
+        QTest::newRow("TI-92 Plus program") << "p.9xp" << program << QByteArray("**TI92P*");
+        QTest::newRow("TI-89 program") << "p.89p" << program << QByteArray("**TI89**");
+        QTest::newRow("TI-92 Plus function") << "f.9xf" << function << QByteArray("**TI92P*");
+        QTest::newRow("TI-89 function") << "f.89f" << function << QByteArray("**TI89**");
+    }
+
+    void saveWritesBackToTheOpenedFileInItsFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(std::string, program);
+        QFETCH(QByteArray, signature);
+        window->editor().newProgram();
+        txt().setProgram(program);
+        fake->files.names.enqueue(path(name));
+        QVERIFY(files->saveAs());
+        window->editor().newProgram();
+        files->openFile(path(name));
+        QCOMPARE(txt().program(), program);
+        const qsizetype dialogs = fake->files.asked.size();
+
+        txt().setCaretPosition(static_cast<int>(program.find("\r\nEnd")));
+        QTest::keyClicks(&txt(), ":Disp 2");
+        auto *save = window->findChild<QAction *>("SaveToItsFile");
+        QVERIFY(save);
+        save->trigger();
+        QCOMPARE(fake->files.asked.size(), dialogs);
+        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(!window->editor().hasUnsavedChanges());
+        QCOMPARE(window->statusStrip().Bar->value(), 100);
+        QVERIFY(readAll(path(name)).startsWith(signature));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 1);
+
+        window->editor().newProgram();
+        files->openFile(path(name));
+        QVERIFY(txt().program().find(":Disp 2\r\nEnd") != std::string::npos);
+    }
+
+    // A program without a file goes to Save As, which suggests its name, or a plain one when the
+    // name field is empty: never a hidden file.
+    void saveWithoutAFileAsksWhereWithAVisibleName_data()
+    {
+        QTest::addColumn<QString>("programName");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("named") << "demo"
+                               << "demo";
+        QTest::newRow("unnamed") << ""
+                                 << "program";
+    }
+
+    void saveWithoutAFileAsksWhereWithAVisibleName()
+    {
+        QFETCH(QString, programName);
+        QFETCH(QString, suggested);
+        window->editor().newProgram();
+        window->fileStrip().TxtFile->setText(programName);
+        QVERIFY(!files->saveToItsFile());
+        QVERIFY(!files->save());
+        QCOMPARE(fake->files.asked.size(), 2);
+        QCOMPARE(fake->files.asked[0].title, QString("Save Program As"));
+        QCOMPARE(fake->files.asked[0].suggestedName, suggested);
+        QCOMPARE(fake->files.asked[1].suggestedName, suggested + ".txt");
+        QVERIFY(!files->fileOfProgram());
+    }
+
+    // A plain text file is not overwritten as Graph Link text behind the user's back.
+    void aPlainTextFileIsSavedThroughSaveAs()
+    {
+        writeAll(path("notes.txt"), "Disp 1\r\n");
+        files->openFile(path("notes.txt"));
+        QVERIFY(!files->fileOfProgram());
+        window->editor().newProgram();
+        fake->files.names.enqueue(path("p.9xp"));
+        QVERIFY(files->saveAs());
+        QCOMPARE(files->fileOfProgram(), std::optional(path("p.9xp")));
+        window->editor().newProgram();
+        QVERIFY(!files->fileOfProgram());
+    }
+
+    void saveHasAShortcutNoCalculatorKeyUses()
+    {
+        auto *save = window->findChild<QAction *>("SaveToItsFile");
+        QVERIFY(save);
+        QVERIFY(!save->shortcut().isEmpty());
+        QVERIFY(window->menu().File->actions().contains(save));
+        for (QAction *action : window->findChildren<QAction *>())
+            QVERIFY2(action == save || action->shortcut() != save->shortcut(), qPrintable(action->text()));
+    }
+
+    // The bar is back at 0 by the time the failure's message shows.
+    void theBarIsEmptyWhileAFailureShows()
+    {
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+        QList<int> barWhileShown;
+        fake->messages.whileShown = [&] { barWhileShown.append(window->statusStrip().Bar->value()); };
+        window->showProgress(100);
+        fake->files.names.enqueue(path("missing/p.txt"));
+        QVERIFY(!files->saveAs());
+        window->editor().newProgram();
+        window->showProgress(100);
+        writeAll(path("empty.9xp"), "");
+        files->openFile(path("empty.9xp"));
+        QCOMPARE(barWhileShown, (QList<int>{0, 0}));
+        fake->messages.whileShown = {};
     }
 
     void saveAsOffersAndWritesFunctionFiles_data()
@@ -617,6 +752,133 @@ private slots:
         const QByteArray bytes = readAll(path("sq.89f"));
         QVERIFY(bytes.startsWith("**TI89**"));
         QCOMPARE(bytes[0x48], '\x13');
+    }
+
+    void aGroupOpensTheProgramChosenFromItsVariables()
+    {
+        writeAll(path("g.89g"), groupFile());
+        fake->variables.answers.enqueue(1);
+        files->openFile(path("g.89g"));
+        QCOMPARE(fake->variables.asked.size(), 1);
+        QCOMPARE(fake->variables.asked[0].fileName, QString("g.89g"));
+        const QList<VariableChooser::Row> &rows = fake->variables.asked[0].rows;
+        QCOMPARE(rows.size(), 5);
+        const QStringList kinds{"program", "function", "list", "program", "program"};
+        const QList<bool> choosable{true, true, false, false, true};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].kind, kinds[i]);
+            QCOMPARE(rows[i].choosable, choosable[i]);
+        }
+        QCOMPARE(rows[1].folder, QString("math"));
+        QCOMPARE(rows[1].form, QString("text"));
+        QCOMPARE(rows[3].form, QString("damaged"));
+        QCOMPARE(txt().program(), "(x)\r\nFunc\r\nx^2\r\nEndFunc"s);
+        QCOMPARE(window->editor().programName(), "sq"s);
+        QCOMPARE(window->editor().programFolder(), "math"s);
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void cancellingTheGroupChooserKeepsTheProgram()
+    {
+        writeAll(path("g.89g"), groupFile());
+        window->editor().newProgram();
+        const std::string before = txt().program();
+        files->openFile(path("g.89g"));
+        QCOMPARE(fake->variables.asked.size(), 1);
+        QCOMPARE(txt().program(), before);
+        QVERIFY(fake->messages.shown.isEmpty());
+    }
+
+    void aRefusalNamesTheFileAndWhatItHolds()
+    {
+        const std::string asm_ = qarmel::test::tableFile({{"game", 0x21, "\x01\x02"}});
+        writeAll(path("game.89z"), QByteArray(asm_.data(), static_cast<qsizetype>(asm_.size())));
+        files->openFile(path("game.89z"));
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].text,
+                 QDir::toNativeSeparators(path("game.89z"))
+                     + " could not be opened: This file holds an assembly program (ASM), which has no text to "
+                       "edit, so it cannot be opened.");
+    }
+
+    void convertWritesEachProgramOfAGroupAndNamesABadOne()
+    {
+        writeAll(path("g.89g"), groupFile());
+        const ConvertRun run = convert({path("g.89g"), path("out/")});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, "qarmel convert: " + path("g.89g")
+                                 + ": math\\broken: " + QString::fromUtf8(qarmel::kDamagedMessage) + "\n");
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files),
+                 (QStringList{"main.prog.txt", "math.last.txt", "math.sq.txt"}));
+        QCOMPARE(readAll(path("out/math.sq.txt")),
+                 QByteArray("\\START92\\\r\n\\COMMENT=\r\n\\NAME=sq\r\n\\FILE=math.sq.txt\r\n(x)\r\nFunc\r\nx^2\r\n"
+                            "EndFunc\r\n\\STOP92\\\r\n"));
+    }
+
+    void convertPicksOneVariableOfAGroup_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder and name") << "math\\sq" << 0 << "math.sq.txt"
+                                         << "";
+        QTest::newRow("name alone") << "last" << 0 << "math.last.txt"
+                                    << "";
+        QTest::newRow("no such variable") << "math\\cube" << 1 << ""
+                                          << "holds no variable named math\\cube";
+        QTest::newRow("a list") << "math\\data" << 1 << ""
+                                << "This file holds a list";
+    }
+
+    void convertPicksOneVariableOfAGroup()
+    {
+        QFETCH(QString, variable);
+        QFETCH(int, exitCode);
+        QFETCH(QString, written);
+        QFETCH(QString, message);
+        writeAll(path("g.89g"), groupFile());
+        const ConvertRun run = convert({path("g.89g"), path("out"), "--var", variable});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        const QStringList expected = written.isEmpty() ? QStringList() : QStringList{written};
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), expected);
+    }
+
+    void listPrintsTheVariablesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("group") << groupFile()
+                               << QString("FOLDER  NAME    TYPE      SIZE  FORM\n"
+                                          "main    prog    program     32  text\n"
+                                          "math    sq      function    30  text\n"
+                                          "math    data    list         3\n"
+                                          "math    broken  program      -  damaged\n"
+                                          "math    last    program     32  text\n");
+        qarmel::test::VariableFileFixture currentFolder;
+        currentFolder.folder = "";
+        const std::string single = currentFolder.bytes();
+        QTest::newRow("the calculator's current folder")
+            << QByteArray(single.data(), static_cast<qsizetype>(single.size()))
+            << QString("FOLDER  NAME   TYPE     SIZE  FORM\n"
+                       "        prog1  program    26  text\n");
+    }
+
+    void listPrintsTheVariablesOfAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, table);
+        writeAll(path("v.89g"), file);
+        std::FILE *out = std::tmpfile();
+        std::FILE *err = std::tmpfile();
+        QCOMPARE(runList({"qarmel", "list", path("v.89g")}, out, err), 0);
+        std::rewind(out);
+        QByteArray text(4096, '\0');
+        text.resize(static_cast<qsizetype>(std::fread(text.data(), 1, static_cast<std::size_t>(text.size()), out)));
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(QString::fromUtf8(text), table);
     }
 
     void aDroppedFileOpens()

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QtTest>
 
 #include <optional>
@@ -161,6 +162,39 @@ private slots:
         QVERIFY(gutterMarks(2));
     }
 
+    // The Problems panel takes no room while the program has no problem; the status strip counts
+    // the problems, and a click on the count collapses the panel and opens it again.
+    void problemsPanelTakesRoomOnlyForProblems()
+    {
+        QToolButton *count = window->statusStrip().Problems;
+        QVERIFY(!count->isVisible());
+        startProgram("()\r\nPrgm\r\nDisp 1\r\nEndPrgm");
+        language().checker().checkNow();
+        QVERIFY(!language().problemsPanel().isVisible());
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), QString("No problems"));
+
+        startProgram("()\r\nPrgm\r\nGoto nowhere\r\nEndPrgm");
+        language().checker().checkNow();
+        QCOMPARE(count->text(), QString("1 problem"));
+        QCOMPARE(count->accessibleName(), QString("1 problem"));
+        QVERIFY(language().problemsPanel().isVisible());
+        QTRY_VERIFY(txt().height() > 0);
+        const int textHeight = txt().height();
+
+        QTest::mouseClick(count, Qt::LeftButton);
+        QVERIFY(!language().problemsPanel().isVisible());
+        QVERIFY(!viewEntry(LanguageSwitch::Problems)->isChecked());
+        QTRY_VERIFY(txt().height() > textHeight);
+        QTest::mouseClick(count, Qt::LeftButton);
+        QVERIFY(language().problemsPanel().isVisible());
+        QVERIFY(viewEntry(LanguageSwitch::Problems)->isChecked());
+
+        window->editor().showWelcome();
+        QVERIFY(!count->isVisible());
+        QVERIFY(!language().problemsPanel().isVisible());
+    }
+
     void choosingAProblemMovesTheCaret_data()
     {
         QTest::addColumn<bool>("byKey");
@@ -232,6 +266,18 @@ private slots:
         QTest::newRow("a name starting like a closer") << "For i,1,3\r\n  "s
                                                        << "Endx"
                                                        << "For i,1,3\r\n  Endx"s;
+        QTest::newRow("a name that passes through Else") << "If x Then\r\n  Disp 1\r\n  "s
+                                                         << "Elsez"
+                                                         << "If x Then\r\n  Disp 1\r\n  Elsez"s;
+        QTest::newRow("a name that passes through EndLoop") << "Loop\r\n  Disp 1\r\n  "s
+                                                            << "endloopx"
+                                                            << "Loop\r\n  Disp 1\r\n  endloopx"s;
+        QTest::newRow("Else then ElseIf") << "If x Then\r\n  Disp 1\r\n  "s
+                                          << "ElseIf"
+                                          << "If x Then\r\n  Disp 1\r\nElseIf"s;
+        QTest::newRow("EndPrgm to its Prgm") << "Prgm\r\nFor i,1,3\r\n  Disp i\r\nEndFor\r\n  "s
+                                             << "EndPrgm"
+                                             << "Prgm\r\nFor i,1,3\r\n  Disp i\r\nEndFor\r\nEndPrgm"s;
     }
 
     void closingWordMovesBackToItsOpener()
@@ -244,6 +290,28 @@ private slots:
         QTest::keyClicks(&txt(), typed);
         QCOMPARE(txt().program(), expected);
         QCOMPARE(txt().caretPosition(), txt().programLength());
+    }
+
+    // New's template, blocks typed into it with auto-indent, and Format Program give the same text.
+    void templateTypingAndFormatAgree()
+    {
+        window->editor().newProgram();
+        QTest::keyClicks(&txt(), "Local i");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "For i,1,3");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "If i>1 Then");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "Disp i");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "EndIf");
+        QTest::keyClick(&txt(), Qt::Key_Return);
+        QTest::keyClicks(&txt(), "EndFor");
+        const std::string typed = txt().program();
+        QCOMPARE(typed, "()\r\nprgm\r\nLocal i\r\nFor i,1,3\r\n  If i>1 Then\r\n    Disp i\r\n  EndIf\r\nEndFor\r\n"
+                        "endprgm"s);
+        language().formatAction().trigger();
+        QCOMPARE(txt().program(), typed);
     }
 
     void formatProgramIsOneUndoStep()

@@ -429,12 +429,52 @@ private slots:
         auto *results = child<QTreeWidget>("CommandSearchResults");
         QCOMPARE(results->topLevelItemCount(), 2);
         QCOMPARE(results->topLevelItem(0)->text(0), QString("eigVL"));
-        QCOMPARE(results->topLevelItem(0)->text(1), QString("Matrix"));
-        QCOMPARE(results->topLevelItem(0)->text(2), QString("Eigen Value(Mat)"));
+        QCOMPARE(results->topLevelItem(0)->text(3), QString("Matrix"));
+        QCOMPARE(results->topLevelItem(0)->text(4), QString("Eigen Value(Mat)"));
         QTest::keyClick(field, Qt::Key_Escape);
         QVERIFY(!field->isVisible());
         QCOMPARE(txt().program(), "abc"s);
         QVERIFY(txt().hasFocus());
+    }
+
+    // Every built-in is found, with its kind and argument count; a function goes in with its
+    // parentheses and the caret between them.
+    void commandSearchFindsEveryBuiltIn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("Pause") << "pause" << QStringList{"Pause", "instruction", "0 to 1", ""} << QByteArray("Pause ")
+                               << 6;
+        QTest::newRow("setMode") << "setMode" << QStringList{"setMode", "function", "1 to 2", ""}
+                                 << QByteArray("setMode()") << 8;
+        QTest::newRow("sin") << "sin" << QStringList{"sin", "function", "1", ""} << QByteArray("sin()") << 4;
+        QTest::newRow("ClrHome") << "clrhome" << QStringList{"ClrHome", "instruction", "0", ""} << QByteArray("ClrHome")
+                                 << 7;
+        QTest::newRow("EndLoop") << "endloop" << QStringList{"EndLoop", "block word", "0", ""} << QByteArray("EndLoop")
+                                 << 7;
+    }
+
+    void commandSearchFindsEveryBuiltIn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QByteArray, inserted);
+        QFETCH(int, caret);
+        startProgram("");
+        findCommand()->trigger();
+        auto *field = child<QLineEdit>("CommandSearchField");
+        QTest::keyClicks(field, typed);
+        auto *results = child<QTreeWidget>("CommandSearchResults");
+        QVERIFY(results->topLevelItemCount() > 0);
+        QStringList row;
+        for (int column = 0; column < firstRow.size(); ++column)
+            row << results->topLevelItem(0)->text(column);
+        QCOMPARE(row, firstRow);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(bytes(txt().program()), inserted);
+        QCOMPARE(txt().caretPosition(), caret);
     }
 
     void commandSearchRunsBuildersToo()

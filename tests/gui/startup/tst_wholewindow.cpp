@@ -1,10 +1,15 @@
 #include "app/FrmMain.h"
+#include "app/ProgramTextArea.h"
 #include "startup/Features.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QHash>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 // The main window with every feature in it, as the application shows it.
@@ -36,6 +41,62 @@ private slots:
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(", ")));
         // The pads, catalogs and character keys are all there.
         QVERIFY(clickable > 300);
+    }
+
+    // The text gets the room: with every feature in place and a program without problems, the
+    // text area shows enough lines at the first size on common screens and in a small window,
+    // and every pad stays within reach (shown, or in a column that scrolls to it).
+    void theTextHasRoomAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("1366x768 screen") << FrmMain::firstSizeOn({1366, 768}) << 22;
+        QTest::newRow("1920x1080 screen") << FrmMain::firstSizeOn({1920, 1080}) << 38;
+        QTest::newRow("900x520 window") << QSize(900, 520) << 8;
+    }
+
+    void theTextHasRoomAtEverySize()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, lines);
+        QVERIFY(start(installFeatures));
+        this->window->editor().newProgram();
+        this->window->resize(window);
+        QTest::qWait(600);
+        QCOMPARE(this->window->size(), window);
+        ProgramTextArea &text = txt();
+        const int textHeight = text.viewport()->height() - 2 * static_cast<int>(text.document()->documentMargin());
+        QVERIFY2(text.fontMetrics().lineSpacing() * lines <= textHeight,
+                 qPrintable(QString("%1 px for lines of %2 px").arg(textHeight).arg(text.fontMetrics().lineSpacing())));
+        QVERIFY(!child<QWidget>("ProblemsPanel")->isVisible());
+        for (QScrollArea *column : this->window->findChildren<QScrollArea *>("PadScroll")) {
+            QVERIFY(column->isVisible() && column->viewport()->width() > 0 && column->viewport()->height() > 0);
+            const QSize contents = column->widget()->size();
+            const bool fits =
+                contents.width() <= column->viewport()->width() && contents.height() <= column->viewport()->height();
+            const bool scrolls =
+                column->verticalScrollBar()->maximum() > 0 || column->horizontalScrollBar()->maximum() > 0;
+            QVERIFY(fits || scrolls);
+        }
+    }
+
+    // Save, Go to Line and the rest never take a key that types a calculator character.
+    void noTwoCommandsShareAKey()
+    {
+        QVERIFY(start(installFeatures));
+        QHash<QKeySequence, QString> owners;
+        QStringList shared;
+        for (const QAction *action : window->findChildren<QAction *>()) {
+            for (const QKeySequence &keys : action->shortcuts()) {
+                const QString owner = owners.value(keys);
+                if (!owner.isEmpty() && owner != action->text())
+                    shared << QString("%1: %2 and %3").arg(keys.toString(), owner, action->text());
+                owners.insert(keys, action->text());
+            }
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
+        QVERIFY(owners.contains(QKeySequence("Ctrl+Alt+S")));
+        QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+G")));
     }
 };
 

@@ -5,12 +5,15 @@
 #include "platform/KeyboardLocks.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
+#include "platform/VariableChooser.h"
 
 #include <QList>
 #include <QQueue>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // Message boxes that record what was shown and answer questions from a queue (Cancel when empty).
 class FakeMessageBoxes : public MessageBoxes {
@@ -21,16 +24,26 @@ public:
         QString text;
     };
 
-    void information(const QString &title, const QString &text) override { shown.append({"information", title, text}); }
-    void warning(const QString &title, const QString &text) override { shown.append({"warning", title, text}); }
+    void information(const QString &title, const QString &text) override { show({"information", title, text}); }
+    void warning(const QString &title, const QString &text) override { show({"warning", title, text}); }
     Answer askYesNoCancel(const QString &title, const QString &text) override
     {
-        shown.append({"question", title, text});
+        show({"question", title, text});
         return answers.isEmpty() ? Answer::Cancel : answers.dequeue();
     }
 
     QList<Shown> shown;
     QQueue<Answer> answers;
+    // Runs while each box is up, for a test that looks at the window behind it.
+    std::function<void()> whileShown;
+
+private:
+    void show(const Shown &box)
+    {
+        shown.append(box);
+        if (whileShown)
+            whileShown();
+    }
 };
 
 // File dialogs answered from a queue of names; an empty queue answers as a cancelled dialog.
@@ -60,6 +73,26 @@ public:
     QQueue<QString> names;
 };
 
+// Answers each question with the next queued index; an empty queue cancels.
+class FakeVariableChooser : public VariableChooser {
+public:
+    struct Asked {
+        QString fileName;
+        QList<Row> rows;
+    };
+
+    std::optional<qsizetype> choose(const QString &fileName, const QList<Row> &rows) override
+    {
+        asked.append({fileName, rows});
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.dequeue();
+    }
+
+    QList<Asked> asked;
+    QQueue<qsizetype> answers;
+};
+
 class FakeClipboard : public Clipboard {
 public:
     QString text() const override { return contents; }
@@ -75,8 +108,9 @@ struct FakePlatform {
     FakeFileDialogs files;
     FakeClipboard clipboard;
     OwnKeyboardLocks locks;
+    FakeVariableChooser variables;
     QTemporaryDir settingsFolder;
     QSettings settings{settingsFolder.filePath(QStringLiteral("qarmel.conf")), QSettings::IniFormat};
 
-    Platform platform() { return Platform{&messages, &files, &clipboard, &locks, &settings}; }
+    Platform platform() { return Platform{&messages, &files, &clipboard, &locks, &settings, &variables}; }
 };
