@@ -5,6 +5,7 @@
 #include "core/language/LaterClosers.h"
 #include "core/language/Statements.h"
 
+#include <array>
 #include <vector>
 
 // Pairs block words as they come, in text order, and says what is wrong with the pairing.
@@ -55,16 +56,25 @@ private:
     void middle(const StatementBlockWord &word);
     // Before a middle word that does not fit the innermost block: when that block gets no closer
     // later, it and the blocks up to the nearest one the word fits were left open.
-    template <typename Fits>
-    void closeLeftOpen(const Token &token, Fits fits);
+    void closeLeftOpen(const Token &token, bool isElseIf);
     void close(const StatementBlockWord &word);
     std::size_t closedBlock(const Token &token, BlockKind kind);
     std::size_t mismatchedCloser(const Token &token, BlockKind kind);
     std::ptrdiff_t openCount(BlockKind kind) const;
+    // The index in m_open of the innermost open block of a kind, or of a Prgm or Func; kNone (below
+    // every index) for none. Kept per kind, so that no question walks the open blocks: one per word
+    // would make a deeply nested program quadratic.
+    std::ptrdiff_t nearestOpen(BlockKind kind) const;
+    std::ptrdiff_t nearestBody() const;
+    // Drops the open blocks from index `size` on.
+    void truncate(std::size_t size);
     void reportNeverClosed(const OpenBlock &open);
 
     BlockStructure m_structure;
+    static constexpr std::ptrdiff_t kNone = -1;
+
     std::vector<OpenBlock> m_open;
+    std::array<std::vector<std::ptrdiff_t>, kBlockKindCount> m_openOfKind; // indices in m_open, ascending
     LaterClosers m_laterClosers;
     std::vector<Diagnostic> *m_diagnostics;
     bool m_keepsStructure;
