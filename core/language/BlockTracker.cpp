@@ -6,6 +6,7 @@ namespace qarmel {
 
 bool BlockTracker::take(const StatementBlockWord &word)
 {
+    m_leftOpen.clear();
     const Token &token = *word.token;
     switch (word.word.role) {
     case BlockWordRole::Opens:
@@ -29,6 +30,7 @@ bool BlockTracker::take(const StatementBlockWord &word)
 
 void BlockTracker::finish()
 {
+    m_leftOpen.clear();
     for (const OpenBlock &open : m_open)
         reportNeverClosed(open);
     truncate(0);
@@ -189,6 +191,7 @@ std::ptrdiff_t BlockTracker::openCount(BlockKind kind) const
 
 void BlockTracker::reportNeverClosed(const OpenBlock &open)
 {
+    m_leftOpen.push_back(open.opener.position);
     if (m_diagnostics)
         m_diagnostics->push_back({open.opener.position, open.opener.length, Severity::Error,
                                   std::string(openerName(open.kind))

@@ -5,6 +5,7 @@
 #include "core/language/LaterClosers.h"
 #include "core/language/Statements.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -32,6 +33,13 @@ public:
 
     // A For, While or Loop is open inside the innermost Prgm or Func.
     bool insideLoop() const;
+
+    // The block whose opener stands at that position was found left open by the last word taken
+    // (or by finish()).
+    bool leftOpen(int openerPosition) const
+    {
+        return std::find(m_leftOpen.begin(), m_leftOpen.end(), openerPosition) != m_leftOpen.end();
+    }
 
     BlockStructure takeStructure() { return std::move(m_structure); }
 
@@ -74,6 +82,7 @@ private:
     static constexpr std::ptrdiff_t kNone = -1;
 
     std::vector<OpenBlock> m_open;
+    std::vector<int> m_leftOpen; // openers reported never closed by the last word or finish()
     std::array<std::vector<std::ptrdiff_t>, kBlockKindCount> m_openOfKind; // indices in m_open, ascending
     LaterClosers m_laterClosers;
     std::vector<Diagnostic> *m_diagnostics;
