@@ -168,19 +168,18 @@ std::size_t BlockTracker::mismatchedCloser(const Token &token, BlockKind kind)
     const std::ptrdiff_t outer = nearestOpen(kind);
     if (outer != kNone && m_laterClosers.spareAfter(kind, token.position) < openCount(kind))
         return static_cast<std::size_t>(outer);
-    const auto wrongKind = [&] {
-        report(token, std::string(closerName(kind)) + " cannot close the " + std::string(openerName(openKind))
-                          + " open here; that needs " + std::string(closerName(openKind)) + ".");
-    };
+    const std::string wrongKind = std::string(closerName(kind)) + " cannot close the "
+                                  + std::string(openerName(openKind)) + " open here; that needs "
+                                  + std::string(closerName(openKind)) + ".";
     const bool extra = m_laterClosers.spareAfter(openKind, token.position) >= openCount(openKind)
                        || (outer == kNone && isBody(openKind) && !isBody(kind));
     if (extra) {
         if (outer == kNone)
             return hasNoOpener();
-        wrongKind();
+        stray(token, wrongKind);
         return m_open.size();
     }
-    wrongKind();
+    report(token, wrongKind);
     return innermost;
 }
 
