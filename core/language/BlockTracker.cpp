@@ -36,11 +36,18 @@ void BlockTracker::finish()
     truncate(0);
 }
 
-bool BlockTracker::insideLoop() const
+bool BlockTracker::insideLoop(int position)
 {
     const std::ptrdiff_t loop =
         std::max({nearestOpen(BlockKind::For), nearestOpen(BlockKind::While), nearestOpen(BlockKind::Loop)});
-    return loop > nearestBody();
+    const std::ptrdiff_t body = nearestBody();
+    if (loop > body)
+        return true;
+    if (loop == kNone)
+        return false;
+    const BlockKind bodyKind = m_open[static_cast<std::size_t>(body)].kind;
+    const bool leftOpen = m_laterClosers.spareAfter(bodyKind, position) < openCount(bodyKind);
+    return leftOpen && loop > bodyBelow(body);
 }
 
 std::ptrdiff_t BlockTracker::nearestOpen(BlockKind kind) const
@@ -52,6 +59,18 @@ std::ptrdiff_t BlockTracker::nearestOpen(BlockKind kind) const
 std::ptrdiff_t BlockTracker::nearestBody() const
 {
     return std::max(nearestOpen(BlockKind::Program), nearestOpen(BlockKind::Function));
+}
+
+std::ptrdiff_t BlockTracker::bodyBelow(std::ptrdiff_t above) const
+{
+    std::ptrdiff_t below = kNone;
+    for (const BlockKind kind : {BlockKind::Program, BlockKind::Function}) {
+        const std::vector<std::ptrdiff_t> &open = m_openOfKind[static_cast<std::size_t>(kind)];
+        const auto first = std::lower_bound(open.begin(), open.end(), above);
+        if (first != open.begin())
+            below = std::max(below, *(first - 1));
+    }
+    return below;
 }
 
 void BlockTracker::truncate(std::size_t size)

@@ -31,8 +31,9 @@ public:
     // The number of blocks open.
     std::size_t depth() const { return m_open.size(); }
 
-    // A For, While or Loop is open inside the innermost Prgm or Func.
-    bool insideLoop() const;
+    // A For, While or Loop is open inside the innermost Prgm or Func, for a word at `position`. A
+    // Prgm or Func inside the loop that gets no closer later was left open and hides no loop.
+    bool insideLoop(int position);
 
     // The block whose opener stands at that position was found left open by the last word taken
     // (or by finish()).
@@ -74,6 +75,8 @@ private:
     // would make a deeply nested program quadratic.
     std::ptrdiff_t nearestOpen(BlockKind kind) const;
     std::ptrdiff_t nearestBody() const;
+    // The nearest Prgm or Func below the open block at index `above`.
+    std::ptrdiff_t bodyBelow(std::ptrdiff_t above) const;
     // Drops the open blocks from index `size` on.
     void truncate(std::size_t size);
     void reportNeverClosed(const OpenBlock &open);

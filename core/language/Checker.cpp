@@ -391,7 +391,7 @@ private:
     {
         const int command = m_first.command;
         if (command == m_words.cycle || command == m_words.exit) {
-            if (!m_blocks.insideLoop())
+            if (!m_blocks.insideLoop(m_first.position))
                 error(m_first, std::string(text(m_first)) + " must be inside a For, While or Loop.");
         }
         if (command == m_words.local)

@@ -289,6 +289,9 @@ TEST(Checker, ABodyLeftOpenGivesOnlyItsOwnError)
         {"a jump after it to a label before it", "Prgm\r\nLbl a\r\nDefine g()=Func\r\nGoto a\r\nEndPrgm",
          "24+4 Func is never closed: EndFunc is missing.\n"},
         {"the whole program left open", "Prgm\r\nGoto a\r\nLbl a", "0+4 Prgm is never closed: EndPrgm is missing.\n"},
+        {"a loop's Exit after a function left open inside it",
+         "Prgm\r\nWhile x\r\nDefine f()=Func\r\nReturn 1\r\nExit\r\nEndWhile\r\nEndPrgm",
+         "26+4 Func is never closed: EndFunc is missing.\n"},
         {"a jump still missing its label", "Prgm\r\nDefine f()=Func\r\nGoto b\r\nEndPrgm",
          "17+4 Func is never closed: EndFunc is missing.\n28+1 Goto b has no Lbl b to go to.\n"},
     };

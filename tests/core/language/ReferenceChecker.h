@@ -104,7 +104,7 @@ private:
         if (statement.empty())
             return;
         const Token &first = statement.front();
-        if ((is(first, "Cycle") || is(first, "Exit")) && !m_blocks.insideLoop())
+        if ((is(first, "Cycle") || is(first, "Exit")) && !m_blocks.insideLoop(first.position))
             report(first, std::string(text(first)) + " must be inside a For, While or Loop.");
         if (is(first, "Local"))
             localNames(statement);
