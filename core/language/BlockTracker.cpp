@@ -6,12 +6,14 @@ namespace qarmel {
 
 bool BlockTracker::take(const StatementBlockWord &word)
 {
+    m_leftOpen.clear();
     const Token &token = *word.token;
     switch (word.word.role) {
     case BlockWordRole::Opens:
         if (m_keepsStructure)
             m_structure.blocks.push_back(
                 {word.word.kind, {{token.position, token.length}}, false, static_cast<int>(m_open.size())});
+        m_openOfKind[static_cast<std::size_t>(word.word.kind)].push_back(static_cast<std::ptrdiff_t>(m_open.size()));
         m_open.emplace_back(word.word.kind, token, m_keepsStructure ? m_structure.blocks.size() - 1 : 0);
         return true;
     case BlockWordRole::Middle:
@@ -28,21 +30,55 @@ bool BlockTracker::take(const StatementBlockWord &word)
 
 void BlockTracker::finish()
 {
+    m_leftOpen.clear();
     for (const OpenBlock &open : m_open)
         reportNeverClosed(open);
-    m_open.clear();
+    truncate(0);
 }
 
-bool BlockTracker::insideLoop() const
+bool BlockTracker::insideLoop(int position)
 {
-    for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
-        const BlockKind kind = open->kind;
-        if (isLoop(kind))
-            return true;
-        if (isBody(kind))
-            return false;
+    const std::ptrdiff_t loop =
+        std::max({nearestOpen(BlockKind::For), nearestOpen(BlockKind::While), nearestOpen(BlockKind::Loop)});
+    const std::ptrdiff_t body = nearestBody();
+    if (loop > body)
+        return true;
+    if (loop == kNone)
+        return false;
+    const BlockKind bodyKind = m_open[static_cast<std::size_t>(body)].kind;
+    const bool leftOpen = m_laterClosers.spareAfter(bodyKind, position) < openCount(bodyKind);
+    return leftOpen && loop > bodyBelow(body);
+}
+
+std::ptrdiff_t BlockTracker::nearestOpen(BlockKind kind) const
+{
+    const std::vector<std::ptrdiff_t> &open = m_openOfKind[static_cast<std::size_t>(kind)];
+    return open.empty() ? kNone : open.back();
+}
+
+std::ptrdiff_t BlockTracker::nearestBody() const
+{
+    return std::max(nearestOpen(BlockKind::Program), nearestOpen(BlockKind::Function));
+}
+
+std::ptrdiff_t BlockTracker::bodyBelow(std::ptrdiff_t above) const
+{
+    std::ptrdiff_t below = kNone;
+    for (const BlockKind kind : {BlockKind::Program, BlockKind::Function}) {
+        const std::vector<std::ptrdiff_t> &open = m_openOfKind[static_cast<std::size_t>(kind)];
+        const auto first = std::lower_bound(open.begin(), open.end(), above);
+        if (first != open.begin())
+            below = std::max(below, *(first - 1));
     }
-    return false;
+    return below;
+}
+
+void BlockTracker::truncate(std::size_t size)
+{
+    while (m_open.size() > size) {
+        m_openOfKind[static_cast<std::size_t>(m_open.back().kind)].pop_back();
+        m_open.pop_back();
+    }
 }
 
 void BlockTracker::addWord(const OpenBlock &open, const Token &token)
@@ -78,7 +114,7 @@ void BlockTracker::middle(const StatementBlockWord &word)
         return kind == BlockKind::If || (!isElseIf && kind == BlockKind::Try);
     };
     if (!fits(m_open.back().kind))
-        closeLeftOpen(token, fits);
+        closeLeftOpen(token, isElseIf);
     OpenBlock &open = m_open.back();
     if (!fits(open.kind)) {
         stray(token, std::string(name) + " cannot stand directly inside " + std::string(openerName(open.kind))
@@ -95,20 +131,19 @@ void BlockTracker::middle(const StatementBlockWord &word)
     addWord(open, token);
 }
 
-template <typename Fits>
-void BlockTracker::closeLeftOpen(const Token &token, Fits fits)
+void BlockTracker::closeLeftOpen(const Token &token, bool isElseIf)
 {
     const BlockKind innermost = m_open.back().kind;
     if (m_laterClosers.spareAfter(innermost, token.position) >= openCount(innermost))
         return;
-    for (std::size_t i = m_open.size(); i-- > 0 && !isBody(m_open[i].kind);) {
-        if (fits(m_open[i].kind)) {
-            for (std::size_t inner = i + 1; inner < m_open.size(); ++inner)
-                reportNeverClosed(m_open[inner]);
-            m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_open.end());
-            return;
-        }
-    }
+    const std::ptrdiff_t ifBlock = nearestOpen(BlockKind::If);
+    const std::ptrdiff_t fitting = isElseIf ? ifBlock : std::max(ifBlock, nearestOpen(BlockKind::Try));
+    if (fitting == kNone || nearestBody() > fitting)
+        return;
+    const auto kept = static_cast<std::size_t>(fitting) + 1;
+    for (std::size_t inner = kept; inner < m_open.size(); ++inner)
+        reportNeverClosed(m_open[inner]);
+    truncate(kept);
 }
 
 void BlockTracker::close(const StatementBlockWord &word)
@@ -123,7 +158,7 @@ void BlockTracker::close(const StatementBlockWord &word)
     addWord(m_open[match], token);
     if (m_keepsStructure)
         m_structure.blocks[m_open[match].index].closed = true;
-    m_open.erase(m_open.begin() + static_cast<std::ptrdiff_t>(match), m_open.end());
+    truncate(match);
 }
 
 // The open block a closer of `kind` closes, by its index in m_open; m_open.size() for none. A
@@ -149,36 +184,32 @@ std::size_t BlockTracker::mismatchedCloser(const Token &token, BlockKind kind)
         return hasNoOpener();
     const std::size_t innermost = m_open.size() - 1;
     const BlockKind openKind = m_open[innermost].kind;
-    std::size_t outer = m_open.size();
-    for (std::size_t i = m_open.size(); i-- > 0 && outer == m_open.size();) {
-        if (m_open[i].kind == kind)
-            outer = i;
-    }
-    if (outer < m_open.size() && m_laterClosers.spareAfter(kind, token.position) < openCount(kind))
-        return outer;
-    const auto wrongKind = [&] {
-        report(token, std::string(closerName(kind)) + " cannot close the " + std::string(openerName(openKind))
-                          + " open here; that needs " + std::string(closerName(openKind)) + ".");
-    };
+    const std::ptrdiff_t outer = nearestOpen(kind);
+    if (outer != kNone && m_laterClosers.spareAfter(kind, token.position) < openCount(kind))
+        return static_cast<std::size_t>(outer);
+    const std::string wrongKind = std::string(closerName(kind)) + " cannot close the "
+                                  + std::string(openerName(openKind)) + " open here; that needs "
+                                  + std::string(closerName(openKind)) + ".";
     const bool extra = m_laterClosers.spareAfter(openKind, token.position) >= openCount(openKind)
-                       || (outer == m_open.size() && isBody(openKind) && !isBody(kind));
+                       || (outer == kNone && isBody(openKind) && !isBody(kind));
     if (extra) {
-        if (outer == m_open.size())
+        if (outer == kNone)
             return hasNoOpener();
-        wrongKind();
+        stray(token, wrongKind);
         return m_open.size();
     }
-    wrongKind();
+    report(token, wrongKind);
     return innermost;
 }
 
 std::ptrdiff_t BlockTracker::openCount(BlockKind kind) const
 {
-    return std::count_if(m_open.begin(), m_open.end(), [kind](const OpenBlock &open) { return open.kind == kind; });
+    return static_cast<std::ptrdiff_t>(m_openOfKind[static_cast<std::size_t>(kind)].size());
 }
 
 void BlockTracker::reportNeverClosed(const OpenBlock &open)
 {
+    m_leftOpen.push_back(open.opener.position);
     if (m_diagnostics)
         m_diagnostics->push_back({open.opener.position, open.opener.length, Severity::Error,
                                   std::string(openerName(open.kind))

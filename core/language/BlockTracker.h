@@ -5,6 +5,8 @@
 #include "core/language/LaterClosers.h"
 #include "core/language/Statements.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 // Pairs block words as they come, in text order, and says what is wrong with the pairing.
@@ -29,8 +31,16 @@ public:
     // The number of blocks open.
     std::size_t depth() const { return m_open.size(); }
 
-    // A For, While or Loop is open inside the innermost Prgm or Func.
-    bool insideLoop() const;
+    // A For, While or Loop is open inside the innermost Prgm or Func, for a word at `position`. A
+    // Prgm or Func inside the loop that gets no closer later was left open and hides no loop.
+    bool insideLoop(int position);
+
+    // The block whose opener stands at that position was found left open by the last word taken
+    // (or by finish()).
+    bool leftOpen(int openerPosition) const
+    {
+        return std::find(m_leftOpen.begin(), m_leftOpen.end(), openerPosition) != m_leftOpen.end();
+    }
 
     BlockStructure takeStructure() { return std::move(m_structure); }
 
@@ -55,16 +65,28 @@ private:
     void middle(const StatementBlockWord &word);
     // Before a middle word that does not fit the innermost block: when that block gets no closer
     // later, it and the blocks up to the nearest one the word fits were left open.
-    template <typename Fits>
-    void closeLeftOpen(const Token &token, Fits fits);
+    void closeLeftOpen(const Token &token, bool isElseIf);
     void close(const StatementBlockWord &word);
     std::size_t closedBlock(const Token &token, BlockKind kind);
     std::size_t mismatchedCloser(const Token &token, BlockKind kind);
     std::ptrdiff_t openCount(BlockKind kind) const;
+    // The index in m_open of the innermost open block of a kind, or of a Prgm or Func; kNone (below
+    // every index) for none. Kept per kind, so that no question walks the open blocks: one per word
+    // would make a deeply nested program quadratic.
+    std::ptrdiff_t nearestOpen(BlockKind kind) const;
+    std::ptrdiff_t nearestBody() const;
+    // The nearest Prgm or Func below the open block at index `above`.
+    std::ptrdiff_t bodyBelow(std::ptrdiff_t above) const;
+    // Drops the open blocks from index `size` on.
+    void truncate(std::size_t size);
     void reportNeverClosed(const OpenBlock &open);
 
     BlockStructure m_structure;
+    static constexpr std::ptrdiff_t kNone = -1;
+
     std::vector<OpenBlock> m_open;
+    std::vector<int> m_leftOpen; // openers reported never closed by the last word or finish()
+    std::array<std::vector<std::ptrdiff_t>, kBlockKindCount> m_openOfKind; // indices in m_open, ascending
     LaterClosers m_laterClosers;
     std::vector<Diagnostic> *m_diagnostics;
     bool m_keepsStructure;

@@ -91,8 +91,10 @@ struct Jump {
 
 struct Body {
     std::size_t depth;
+    int opener = -1; // where its Prgm or Func stands
     NameSet parameters;
     NameSet labels;
+    std::vector<Token> definedLabels; // the labels' words, for a body left open
     std::vector<Jump> jumps;
 };
 
@@ -176,7 +178,7 @@ public:
 
     std::vector<Diagnostic> run()
     {
-        m_bodies.push_back({0, {}, {}, {}});
+        m_bodies.push_back({});
         for (std::size_t start = 0; start < m_program.size() || start == 0;) {
             beginStatement();
             const std::size_t feed = m_lexer.run(start, 0, *this);
@@ -390,7 +392,7 @@ private:
     {
         const int command = m_first.command;
         if (command == m_words.cycle || command == m_words.exit) {
-            if (!m_blocks.insideLoop())
+            if (!m_blocks.insideLoop(m_first.position))
                 error(m_first, std::string(text(m_first)) + " must be inside a For, While or Loop.");
         }
         if (command == m_words.local)
@@ -410,7 +412,7 @@ private:
             while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
                 closeBody();
             if (opens && isBody(word.kind))
-                openBody();
+                openBody(token.position);
         }
     }
 
@@ -427,9 +429,9 @@ private:
         return names;
     }
 
-    void openBody()
+    void openBody(int opener)
     {
-        Body body{m_blocks.depth(), {}, {}, {}};
+        Body body{m_blocks.depth(), opener, {}, {}, {}, {}};
         if (m_count > 0 && isWord(m_first, m_words.define))
             body.parameters = parametersIn(statementTokens(), 1);
         else if (!m_programParametersUsed)
@@ -440,7 +442,9 @@ private:
 
     void closeBody()
     {
-        const Body &body = m_bodies.back();
+        Body &body = m_bodies.back();
+        if (m_bodies.size() > 1 && m_blocks.leftOpen(body.opener))
+            return mergeLeftOpenBody();
         for (const Jump &jump : body.jumps) {
             if (body.labels.contains(text(jump.label)))
                 continue;
@@ -449,6 +453,20 @@ private:
             error(jump.label, std::string(by) + " " + name + " has no Lbl " + name + " to go to.");
         }
         m_bodies.pop_back();
+    }
+
+    // A Prgm or Func left open ends with the block around it: its labels and jumps were the outer
+    // body's, which checks them, so that the one slip gives only its "never closed".
+    void mergeLeftOpenBody()
+    {
+        Body body = std::move(m_bodies.back());
+        m_bodies.pop_back();
+        Body &outer = m_bodies.back();
+        for (const Token &label : body.definedLabels) {
+            if (outer.labels.insert(text(label)))
+                outer.definedLabels.push_back(label);
+        }
+        outer.jumps.insert(outer.jumps.end(), body.jumps.begin(), body.jumps.end());
     }
 
     void localNames(std::span<const Token> statement)
@@ -471,8 +489,11 @@ private:
             if (label.jump) {
                 if (!body.labels.contains(text(name)))
                     body.jumps.push_back({name, label.by.token(TokenKind::Instruction)});
-            } else if (!body.labels.insert(text(name)))
+            } else if (body.labels.insert(text(name))) {
+                body.definedLabels.push_back(name);
+            } else {
                 error(name, quoting("The label ", text(name), " is defined twice."), Severity::Warning);
+            }
         }
     }
 

@@ -274,6 +274,31 @@ TEST(Checker, OneMistakeGivesOneError)
     }
 }
 
+// A Prgm or Func left open runs to the end of the block around it, taking in that block's labels
+// and jumps; they stay the outer body's, so that its "never closed" is the one error.
+TEST(Checker, ABodyLeftOpenGivesOnlyItsOwnError)
+{
+    const struct {
+        const char *name;
+        std::string program;
+        std::string diagnostics;
+    } cases[] = {
+        {"a label after the function's missing EndFunc",
+         "Prgm\r\nGoto top\r\nDefine f()=Func\r\nReturn 1\r\nLbl top\r\nEndPrgm",
+         "27+4 Func is never closed: EndFunc is missing.\n"},
+        {"a jump after it to a label before it", "Prgm\r\nLbl a\r\nDefine g()=Func\r\nGoto a\r\nEndPrgm",
+         "24+4 Func is never closed: EndFunc is missing.\n"},
+        {"the whole program left open", "Prgm\r\nGoto a\r\nLbl a", "0+4 Prgm is never closed: EndPrgm is missing.\n"},
+        {"a loop's Exit after a function left open inside it",
+         "Prgm\r\nWhile x\r\nDefine f()=Func\r\nReturn 1\r\nExit\r\nEndWhile\r\nEndPrgm",
+         "26+4 Func is never closed: EndFunc is missing.\n"},
+        {"a jump still missing its label", "Prgm\r\nDefine f()=Func\r\nGoto b\r\nEndPrgm",
+         "17+4 Func is never closed: EndFunc is missing.\n28+1 Goto b has no Lbl b to go to.\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(check(c.program)), c.diagnostics) << c.name;
+}
+
 // A Toolbar's Item "…",label and Title "…",label jump to their label as Goto does.
 TEST(Checker, MenuLabelsAreJumps)
 {

@@ -24,7 +24,7 @@ public:
 
     std::vector<Diagnostic> run()
     {
-        m_bodies.push_back({0, {}, {}, {}});
+        m_bodies.push_back({0, -1, {}, {}, {}});
         bool first = true;
         forEachStatement(m_program, [&](std::span<const Token> statement) {
             if (first && !statement.empty() && isBracket(m_program, statement.front(), '('))
@@ -48,6 +48,7 @@ private:
 
     struct Body {
         std::size_t depth;
+        int opener; // where its Prgm or Func stands
         std::set<std::string> parameters; // folded
         std::set<std::string> labels; // folded
         std::vector<Jump> jumps;
@@ -98,12 +99,12 @@ private:
             while (m_bodies.size() > 1 && m_bodies.back().depth > m_blocks.depth())
                 closeBody();
             if (opens && isBody(word.word.kind))
-                openBody(statement);
+                openBody(statement, word.token->position);
         });
         if (statement.empty())
             return;
         const Token &first = statement.front();
-        if ((is(first, "Cycle") || is(first, "Exit")) && !m_blocks.insideLoop())
+        if ((is(first, "Cycle") || is(first, "Exit")) && !m_blocks.insideLoop(first.position))
             report(first, std::string(text(first)) + " must be inside a For, While or Loop.");
         if (is(first, "Local"))
             localNames(statement);
@@ -112,9 +113,9 @@ private:
             argumentCounts(statement);
     }
 
-    void openBody(std::span<const Token> statement)
+    void openBody(std::span<const Token> statement, int opener)
     {
-        Body body{m_blocks.depth(), {}, {}, {}};
+        Body body{m_blocks.depth(), opener, {}, {}, {}};
         if (is(statement.front(), "Define"))
             body.parameters = parametersIn(statement, 1);
         else if (!m_programParametersUsed)
@@ -123,16 +124,22 @@ private:
         m_bodies.push_back(std::move(body));
     }
 
+    // A body left open hands its labels and jumps to the body around it.
     void closeBody()
     {
-        const Body &body = m_bodies.back();
+        Body body = std::move(m_bodies.back());
+        m_bodies.pop_back();
+        if (!m_bodies.empty() && m_blocks.leftOpen(body.opener)) {
+            m_bodies.back().labels.insert(body.labels.begin(), body.labels.end());
+            m_bodies.back().jumps.insert(m_bodies.back().jumps.end(), body.jumps.begin(), body.jumps.end());
+            return;
+        }
         for (const Jump &jump : body.jumps) {
             if (!body.labels.contains(folded(jump.label))) {
                 const std::string name = utf8Of(text(jump.label));
                 report(jump.label, jump.by + " " + name + " has no Lbl " + name + " to go to.");
             }
         }
-        m_bodies.pop_back();
     }
 
     void strings(const Token &token)
