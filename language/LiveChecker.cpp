@@ -120,6 +120,10 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         block.setUserData(nullptr);
         m_highlighter.rehighlightBlock(block);
     }
+    // The same findings leave the panel alone: refilling it lays the window out again, and the
+    // text area with it.
+    if (problems == m_problems)
+        return;
     m_problems = std::move(problems);
     emit checked();
 }

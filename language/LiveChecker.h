@@ -22,6 +22,7 @@ struct ListedProblem {
     int column = 1; // from 1, in calculator codes
     qarmel::Severity severity = qarmel::Severity::Error;
     QString message;
+    friend bool operator==(const ListedProblem &, const ListedProblem &) = default;
 };
 
 // Checks the program shortly after typing stops, never while a key is being typed, and puts each
@@ -43,6 +44,7 @@ public:
     const std::vector<ListedProblem> &problems() const { return m_problems; }
 
 signals:
+    // The findings changed.
     void checked();
 
 private:
