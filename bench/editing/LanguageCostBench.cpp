@@ -126,6 +126,12 @@ void BM_KeyAfterPauseLongestStall(benchmark::State &state)
     ProgramTextArea &txt = window.window.Txt();
     txt.setCaretPosition(static_cast<int>(txt.program().find("\r\nEndIf", txt.program().size() / 2)));
     txt.ensureCursorVisible();
+    // The first key may widen the window once (the caret's place takes more room in the status
+    // strip); that is not what a key after a pause costs.
+    typeKey(txt);
+    watchEventLoop(kAfterKeyMs);
+    txt.undo();
+    watchEventLoop(kAfterKeyMs);
     for (auto _ : state) {
         typeKey(txt);
         state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
@@ -149,6 +155,10 @@ void BM_BaselineKeyAfterPauseLongestStall(benchmark::State &state)
     QTextCursor middle(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
     edit.setTextCursor(middle);
     watchEventLoop(200);
+    typeKey(edit);
+    watchEventLoop(kAfterKeyMs);
+    edit.undo();
+    watchEventLoop(kAfterKeyMs);
     for (auto _ : state) {
         typeKey(edit);
         state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
