@@ -2,6 +2,7 @@
 
 #include "app/TextConversion.h"
 #include "core/text/Insertion.h"
+#include "core/text/LineEdits.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -56,6 +57,17 @@ int ProgramTextArea::programLength() const
 int ProgramTextArea::programPosition(int displayPosition) const
 {
     return displayPosition + document()->findBlock(displayPosition).blockNumber();
+}
+
+int ProgramTextArea::programStart(const QTextBlock &block) const
+{
+    return block.position() + block.blockNumber();
+}
+
+std::string_view ProgramTextArea::lineCodes(const QTextBlock &block) const
+{
+    const auto start = std::min(static_cast<std::size_t>(programStart(block)), m_program.size());
+    return std::string_view(m_program).substr(start, static_cast<std::size_t>(block.length() - 1));
 }
 
 int ProgramTextArea::displayPosition(int programPosition) const
@@ -201,15 +213,30 @@ void ProgramTextArea::insertTyped(const QString &text)
         emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
 }
 
-void ProgramTextArea::replaceWholeProgram(std::string_view program)
+void ProgramTextArea::replaceWholeProgram(std::string_view program, CaretKept kept)
 {
     const int caret = caretPosition();
     const int scroll = verticalScrollBar()->value();
-    QTextCursor all(document());
-    all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    all.insertText(shownText(program));
-    all.endEditBlock();
-    setCaretPosition(std::min(caret, static_cast<int>(program.size())));
+    const std::vector<qarmel::LineEdit> edits = qarmel::lineEdits(m_program, program);
+    {
+        UndoStep step(*this);
+        QTextCursor edit(document());
+        const auto displayAt = [this](qarmel::LinePlace place) {
+            return document()->findBlockByNumber(place.line).position() + place.column;
+        };
+        // From the last to the first, so that the places of the earlier ones still hold.
+        for (auto next = edits.rbegin(); next != edits.rend(); ++next) {
+            edit.setPosition(displayAt(next->from));
+            edit.setPosition(displayAt(next->to), QTextCursor::KeepAnchor);
+            edit.insertText(shownText(next->inserted));
+        }
+    }
+    if (kept == CaretKept::AtItsPosition) {
+        setCaretPosition(std::min(caret, static_cast<int>(program.size())));
+    } else {
+        QTextCursor moved = textCursor();
+        moved.clearSelection();
+        setTextCursor(moved);
+    }
     verticalScrollBar()->setValue(scroll);
 }

@@ -20,8 +20,12 @@ public:
     const std::string &program() const { return m_program; }
     // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
     void setProgram(std::string_view program);
-    // Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
-    void replaceWholeProgram(std::string_view program);
+    // Where the caret stays when the whole program is replaced: at its program position, or in its
+    // word (the text it was in moves with it).
+    enum class CaretKept { AtItsPosition, InItsWord };
+    // Puts a whole new program in place as one undo step that touches only the lines that differ,
+    // keeping the caret and the view where they were.
+    void replaceWholeProgram(std::string_view program, CaretKept caret = CaretKept::AtItsPosition);
     int programLength() const;
 
     int caretPosition() const;
@@ -39,6 +43,10 @@ public:
 
     int displayPosition(int programPosition) const;
     int programPosition(int displayPosition) const;
+    // Where a block's line starts in the program, and its codes without the line break: the one
+    // place that knows how lines of the display stand in the program.
+    int programStart(const QTextBlock &block) const;
+    std::string_view lineCodes(const QTextBlock &block) const;
 
     // Features mark text each in a layer of their own; the text area shows every layer, later
     // layers on top, so one feature's marks never wipe out another's.

@@ -4,7 +4,6 @@
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
-#include "app/TextConversion.h"
 #include "core/language/Indentation.h"
 #include "language/AutoIndent.h"
 #include "language/CaretLineMarker.h"
@@ -17,20 +16,11 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QScrollBar>
-#include <QTextBlock>
-
-#include <algorithm>
 
 namespace {
 
 // Four or five problems; the panel shows only while there are some, and collapses from the status strip.
 constexpr int kProblemsPanelHeight = 96;
-
-int leadingSpaces(const QString &line)
-{
-    return static_cast<int>(std::ranges::find_if(line, [](QChar c) { return c != QLatin1Char(' '); }) - line.begin());
-}
 
 } // namespace
 
@@ -38,7 +28,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     : QObject(&window),
       m_window(window),
       m_switches(new LanguageSwitches(window.settings(), this)),
-      m_highlighter(new ProgramHighlighter(window.Txt().document())),
+      m_highlighter(new ProgramHighlighter(window.Txt())),
       m_checker(new LiveChecker(window.Txt(), *m_highlighter, this)),
       m_gutter(new LineNumberGutter(window.Txt())),
       m_caretLine(new CaretLineMarker(window.Txt(), this)),
@@ -135,24 +125,7 @@ void LanguageSupport::formatProgram()
     ProgramTextArea &txt = m_window.Txt();
     if (!m_window.editor().isStarted())
         return;
-    const std::string program = txt.program();
-    const std::string formatted = qarmel::formatProgram(program);
-    if (formatted == program)
-        return;
-    const QTextCursor caret = txt.textCursor();
-    const int line = caret.blockNumber();
-    const int columnPastIndent = caret.positionInBlock() - leadingSpaces(caret.block().text());
-    const int scrolled = txt.verticalScrollBar()->value();
-    {
-        ProgramTextArea::UndoStep step(txt);
-        QTextCursor all(txt.document());
-        all.select(QTextCursor::Document);
-        all.insertText(shownText(formatted));
-    }
-    const QTextBlock block = txt.document()->findBlockByNumber(line);
-    const int column = std::clamp(leadingSpaces(block.text()) + columnPastIndent, 0, block.length() - 1);
-    QTextCursor moved(block);
-    moved.setPosition(block.position() + column);
-    txt.setTextCursor(moved);
-    txt.verticalScrollBar()->setValue(scrolled);
+    const std::string formatted = qarmel::formatProgram(txt.program());
+    if (formatted != txt.program())
+        txt.replaceWholeProgram(formatted, ProgramTextArea::CaretKept::InItsWord);
 }

@@ -26,19 +26,24 @@ const std::array<TokenStyle, 8> kTokenStyles{{
 
 namespace languageTheme {
 
-std::optional<QTextCharFormat> tokenFormat(qarmel::TokenKind kind)
+const QTextCharFormat *tokenFormat(qarmel::TokenKind kind)
 {
-    for (const TokenStyle &style : kTokenStyles) {
-        if (style.kind != kind)
-            continue;
-        QTextCharFormat format;
-        format.setForeground(style.colour);
-        if (style.bold)
-            format.setFontWeight(QFont::Bold);
-        format.setFontItalic(style.italic);
-        return format;
+    // Built once: a line's colouring only points at them.
+    static const auto formats = [] {
+        std::array<QTextCharFormat, kTokenStyles.size()> built;
+        for (std::size_t i = 0; i < kTokenStyles.size(); ++i) {
+            built[i].setForeground(kTokenStyles[i].colour);
+            if (kTokenStyles[i].bold)
+                built[i].setFontWeight(QFont::Bold);
+            built[i].setFontItalic(kTokenStyles[i].italic);
+        }
+        return built;
+    }();
+    for (std::size_t i = 0; i < kTokenStyles.size(); ++i) {
+        if (kTokenStyles[i].kind == kind)
+            return &formats[i];
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 QColor problemColour(qarmel::Severity severity)

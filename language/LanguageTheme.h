@@ -6,13 +6,11 @@
 #include <QColor>
 #include <QTextCharFormat>
 
-#include <optional>
-
 // The colours the language support draws with, chosen to read well on the text area's light paper.
 namespace languageTheme {
 
 // How a token looks; nothing for the tokens drawn as plain text (user names, operators, brackets).
-std::optional<QTextCharFormat> tokenFormat(qarmel::TokenKind kind);
+const QTextCharFormat *tokenFormat(qarmel::TokenKind kind);
 
 QColor problemColour(qarmel::Severity severity);
 

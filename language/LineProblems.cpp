@@ -1,8 +1,17 @@
 #include "language/LineProblems.h"
 
-#include <QTextBlock>
-
 #include <algorithm>
+
+LineProblems::LineProblems(std::vector<LineProblem> problems, const QTextBlock &block, std::shared_ptr<Marked> marked)
+    : problems(std::move(problems)), block(block), m_marked(std::move(marked))
+{
+    m_marked->insert(this);
+}
+
+LineProblems::~LineProblems()
+{
+    m_marked->erase(this);
+}
 
 const std::vector<LineProblem> &LineProblems::of(const QTextBlock &block)
 {

@@ -1,63 +1,129 @@
 #include "language/LiveChecker.h"
 
+#include "app/PauseTimer.h"
 #include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
-#include "language/LineProblems.h"
+#include "core/language/TextPosition.h"
 #include "language/ProgramHighlighter.h"
 
-#include <QTextBlock>
-#include <QTimer>
+#include <QtConcurrent>
+
+#include <map>
+
+namespace {
+
+// The core check with each finding placed on its line; it touches no Qt widget, so it runs on any thread.
+std::vector<ListedProblem> problemsOf(const std::string &program)
+{
+    const std::vector<qarmel::Diagnostic> diagnostics = qarmel::check(program);
+    std::vector<int> positions;
+    positions.reserve(diagnostics.size());
+    for (const qarmel::Diagnostic &diagnostic : diagnostics)
+        positions.push_back(diagnostic.position);
+    const std::vector<qarmel::LineColumn> places = qarmel::lineColumnsOf(program, positions);
+    std::vector<ListedProblem> problems;
+    problems.reserve(diagnostics.size());
+    for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+        const qarmel::Diagnostic &found = diagnostics[i];
+        problems.push_back(
+            {found.position, found.length, places[i].line, places[i].column, found.severity, fromUtf8(found.message)});
+    }
+    return problems;
+}
+
+} // namespace
 
 LiveChecker::LiveChecker(ProgramTextArea &txt, ProgramHighlighter &highlighter, QObject *parent)
-    : QObject(parent), m_txt(txt), m_highlighter(highlighter), m_pause(new QTimer(this))
+    : QObject(parent),
+      m_txt(txt),
+      m_highlighter(highlighter),
+      m_pause(new PauseTimer(kPauseMs, this, &LiveChecker::startCheck)),
+      m_marked(std::make_shared<LineProblems::Marked>())
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &LiveChecker::checkNow);
-    connect(m_txt.document(), &QTextDocument::contentsChanged, this, &LiveChecker::schedule);
+    // Changes of the text itself: colouring a line reports the text changed as well, but not this.
+    connect(m_txt.document(), &QTextDocument::contentsChange, this, &LiveChecker::textChanged);
+    connect(&m_running, &QFutureWatcherBase::finished, this, &LiveChecker::finishCheck);
+}
+
+LiveChecker::~LiveChecker()
+{
+    m_running.waitForFinished();
 }
 
 void LiveChecker::setActive(bool active)
 {
     m_active = active;
     if (active)
-        schedule();
+        m_pause->start();
     else
         checkNow();
 }
 
-void LiveChecker::schedule()
+void LiveChecker::textChanged()
 {
+    ++m_revision;
     if (m_active)
         m_pause->start();
+}
+
+void LiveChecker::startCheck()
+{
+    // One check at a time: one that finishes on an outdated text starts the next.
+    if (!m_active || m_running.isRunning())
+        return;
+    m_runningRevision = m_revision;
+    m_running.setFuture(QtConcurrent::run(problemsOf, m_txt.program()));
+}
+
+void LiveChecker::finishCheck()
+{
+    if (!m_active)
+        return;
+    if (m_runningRevision != m_revision) {
+        startCheck();
+        return;
+    }
+    show(m_running.result());
 }
 
 void LiveChecker::checkNow()
 {
     m_pause->stop();
-    showOnLines(m_active ? qarmel::check(m_txt.program()) : std::vector<qarmel::Diagnostic>{});
-    emit checked();
+    m_running.waitForFinished();
+    show(m_active ? problemsOf(m_txt.program()) : std::vector<ListedProblem>{});
 }
 
-void LiveChecker::showOnLines(const std::vector<qarmel::Diagnostic> &diagnostics)
+void LiveChecker::show(std::vector<ListedProblem> problems)
 {
-    // Diagnostics come sorted by position, so one walk over the lines places them all.
-    m_problems.clear();
-    m_problems.reserve(diagnostics.size());
-    auto next = diagnostics.begin();
-    for (QTextBlock block = m_txt.document()->begin(); block.isValid(); block = block.next()) {
-        const int lineStart = block.position() + block.blockNumber();
-        const int nextLineStart = lineStart + block.length() - 1 + 2;
-        std::vector<LineProblem> onLine;
-        for (; next != diagnostics.end() && (next->position < nextLineStart || !block.next().isValid()); ++next) {
-            const int column = next->position - lineStart;
-            const QString message = fromUtf8(next->message);
-            onLine.push_back({column, next->length, next->severity, message});
-            m_problems.push_back({next->position, block.blockNumber() + 1, column + 1, next->severity, message});
-        }
-        if (onLine == LineProblems::of(block))
+    // Only the lines that had problems or have them now are touched, each found by its number.
+    std::map<int, std::vector<LineProblem>> onLines;
+    for (const ListedProblem &problem : problems)
+        onLines[problem.line - 1].push_back({problem.column - 1, problem.length, problem.severity, problem.message});
+    const std::vector<LineProblems *> before(m_marked->begin(), m_marked->end());
+    LineProblems::Marked kept;
+    for (auto &[line, onLine] : onLines) {
+        QTextBlock block = m_txt.document()->findBlockByNumber(line);
+        if (!block.isValid())
             continue;
-        block.setUserData(onLine.empty() ? nullptr : new LineProblems(std::move(onLine)));
+        if (auto *same = dynamic_cast<LineProblems *>(block.userData()); same && same->problems == onLine) {
+            kept.insert(same);
+            continue;
+        }
+        block.setUserData(new LineProblems(std::move(onLine), block, m_marked));
+        kept.insert(static_cast<LineProblems *>(block.userData()));
         m_highlighter.rehighlightBlock(block);
     }
+    for (LineProblems *old : before) {
+        if (!m_marked->contains(old) || kept.contains(old))
+            continue;
+        QTextBlock block = old->block;
+        block.setUserData(nullptr);
+        m_highlighter.rehighlightBlock(block);
+    }
+    // The same findings leave the panel alone: refilling it lays the window out again, and the
+    // text area with it.
+    if (problems == m_problems)
+        return;
+    m_problems = std::move(problems);
+    emit checked();
 }

@@ -1,13 +1,12 @@
 #include "language/PartnerMarker.h"
 
+#include "app/PauseTimer.h"
 #include "app/ProgramTextArea.h"
-#include "app/TextConversion.h"
 #include "core/language/BlockWords.h"
 #include "core/language/Lexer.h"
 #include "language/LanguageTheme.h"
 
 #include <QTextBlock>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -29,11 +28,8 @@ std::vector<const qarmel::Token *> tokensAtCaret(const std::vector<qarmel::Token
 } // namespace
 
 PartnerMarker::PartnerMarker(ProgramTextArea &txt, QObject *parent)
-    : QObject(parent), m_txt(txt), m_pause(new QTimer(this))
+    : QObject(parent), m_txt(txt), m_pause(new PauseTimer(kPauseMs, this, &PartnerMarker::readBlocks))
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &PartnerMarker::readBlocks);
     connect(&m_txt, &QPlainTextEdit::cursorPositionChanged, this, &PartnerMarker::mark);
 }
 
@@ -56,15 +52,15 @@ void PartnerMarker::mark()
     if (!m_active)
         return show({});
     const QTextCursor caret = m_txt.textCursor();
-    const std::string line = codesOf(caret.block().text()).program;
-    const int lineStart = m_txt.programPosition(caret.block().position());
+    const std::string_view line = m_txt.lineCodes(caret.block());
+    const int lineStart = m_txt.programStart(caret.block());
     const auto tokens = qarmel::lexLine(line);
     for (const qarmel::Token *token : tokensAtCaret(tokens, caret.positionInBlock())) {
         if (token->kind == qarmel::TokenKind::Bracket) {
             if (const auto partner = qarmel::bracketPartner(line, token->position))
                 return show({{lineStart + token->position, 1}, {lineStart + *partner, 1}});
         } else if (token->kind == qarmel::TokenKind::Instruction
-                   && qarmel::blockWordOf(std::string_view(line).substr(token->position, token->length))) {
+                   && qarmel::blockWordOf(line.substr(token->position, token->length))) {
             if (m_blocksRevision == m_txt.document()->revision())
                 return show(qarmel::blockWordsAt(m_blocks, lineStart + token->position));
             // The blocks are read once the caret rests, not on every key.

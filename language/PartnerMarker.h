@@ -5,7 +5,7 @@
 #include <QObject>
 
 class ProgramTextArea;
-class QTimer;
+class PauseTimer;
 
 // With the caret on a block word, marks every word of its block (If with its Else and EndIf); with
 // the caret on a bracket, marks it and its partner. Brackets pair within their line; block words
@@ -26,7 +26,7 @@ private:
     void show(const std::vector<qarmel::WordSpan> &spans);
 
     ProgramTextArea &m_txt;
-    QTimer *m_pause;
+    PauseTimer *m_pause;
     qarmel::BlockStructure m_blocks;
     int m_blocksRevision = -1;
     bool m_active = false;

@@ -2,25 +2,42 @@
 
 #include <QSyntaxHighlighter>
 
+#include <string_view>
+
+class ProgramTextArea;
+
 // Colours each line by the core lexer's tokens and underlines the checker's problems on it. A
-// string or comment ends with its line, so a line is coloured alone and an edit re-colours only
-// the lines it touched.
+// string or comment ends with its line, so a line is coloured alone: an edit re-colours the lines
+// it touched at once, and after a large change (opening, formatting, switching a part) only the
+// lines in view are coloured, the others when they come into view. Lines never shown cost nothing.
 class ProgramHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
-    explicit ProgramHighlighter(QTextDocument *document);
+    // Changes over more lines than this are coloured as they come into view.
+    static constexpr int kLinesAtOnce = 200;
+
+    explicit ProgramHighlighter(ProgramTextArea &txt);
 
     // Colours the tokens and underlines the problems, each when asked; a change re-draws every line.
     void setParts(bool colouring, bool underlining);
 
 protected:
     void highlightBlock(const QString &text) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void colourTokens(const QString &text);
+    void followChange(int position, int removed, int added);
+    // Colours the lines in view that are not yet coloured for the current parts.
+    void colourInView();
+    void colour(QTextBlock block);
+    void colourTokens(std::string_view line);
     void underlineProblems(int textLength);
 
+    ProgramTextArea &m_txt;
+    // A block's state holds the generation it was coloured in; a large change starts a new one.
+    int m_generation = 0;
     bool m_colouring = false;
     bool m_underlining = false;
+    bool m_colouringView = false;
 };

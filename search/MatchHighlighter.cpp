@@ -1,13 +1,12 @@
 #include "search/MatchHighlighter.h"
 
+#include "app/PauseTimer.h"
 #include "app/ProgramTextArea.h"
-#include "app/TextConversion.h"
 #include "core/search/MatchFinder.h"
 
 #include <QEvent>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTimer>
 
 namespace {
 
@@ -16,11 +15,6 @@ QTextCharFormat markFormat()
     QTextCharFormat format;
     format.setBackground(QColor(255, 214, 102));
     return format;
-}
-
-int programStart(const QTextBlock &block)
-{
-    return block.position() + block.blockNumber();
 }
 
 // Program characters of a block's text followed by its line break.
@@ -48,25 +42,11 @@ QTextBlock widenAfter(QTextBlock block, int margin)
     return block;
 }
 
-std::string programText(QTextBlock block, const QTextBlock &last)
-{
-    std::string text;
-    for (;; block = block.next()) {
-        text += codesOf(block.text()).program;
-        if (block == last)
-            return text;
-        text += "\r\n";
-    }
-}
-
 } // namespace
 
 MatchHighlighter::MatchHighlighter(ProgramTextArea &txt, QObject *parent)
-    : QObject(parent), m_txt(txt), m_pause(new QTimer(this))
+    : QObject(parent), m_txt(txt), m_pause(new PauseTimer(kPauseMs, this, &MatchHighlighter::refresh))
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &MatchHighlighter::refresh);
     connect(m_txt.document(), &QTextDocument::contentsChanged, this, &MatchHighlighter::schedule);
     connect(m_txt.verticalScrollBar(), &QScrollBar::valueChanged, this, &MatchHighlighter::schedule);
     m_txt.viewport()->installEventFilter(this);
@@ -120,8 +100,12 @@ void MatchHighlighter::markInView()
     const QRect view = m_txt.viewport()->rect();
     const QTextBlock first = widenBefore(m_txt.cursorForPosition(view.topLeft()).block(), margin);
     const QTextBlock last = widenAfter(m_txt.cursorForPosition(view.bottomRight()).block(), margin);
-    const std::string excerpt = programText(first, last);
-    const auto matches = qarmel::matchesInExcerpt(excerpt, static_cast<std::size_t>(programStart(first)),
+    const int start = m_txt.programStart(first);
+    const int end = m_txt.programStart(last) + last.length() - 1;
+    const std::string_view excerpt =
+        std::string_view(m_txt.program())
+            .substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    const auto matches = qarmel::matchesInExcerpt(excerpt, static_cast<std::size_t>(start),
                                                   static_cast<std::size_t>(m_txt.programLength()), m_query, kMaxMarked);
     const QTextCharFormat format = markFormat();
     QList<QTextEdit::ExtraSelection> marks;

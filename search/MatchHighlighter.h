@@ -7,7 +7,7 @@
 #include <string>
 
 class ProgramTextArea;
-class QTimer;
+class PauseTimer;
 
 // Marks the matches of the find window's query in the program text while the window is open.
 // Only the lines in view are searched and marked, again after each edit, scroll or resize once
@@ -35,7 +35,7 @@ private:
     void markInView();
 
     ProgramTextArea &m_txt;
-    QTimer *m_pause;
+    PauseTimer *m_pause;
     std::string m_text;
     qarmel::SearchQuery m_query;
     bool m_active = false;

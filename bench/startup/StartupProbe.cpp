@@ -2,9 +2,14 @@
 //   exit        when it exits (for command-line answers such as --version);
 //   window      when its first window is first painted;
 //   key-window  when a second window is first painted after a key was typed on the first one;
+//   late-key    from a key typed one second after the first window's paint until a second
+//               window is first painted;
 //   idle        after window, the CPU ticks and the wake-ups (context switches) of the process
 //               over ten seconds, that window focused;
-//   key-idle    the same after key-window, the second window focused.
+//   key-idle    the same after key-window, the second window focused;
+//   memory      after window, the process's peak resident memory in megabytes once it has had
+//               three seconds to settle;
+//   key-memory  the same after key-window.
 // A window counts as painted on its first damage: the program's windows have no background, so
 // the server draws nothing into them before the program does.
 #include <X11/Xlib.h>
@@ -12,6 +17,7 @@
 #include <X11/keysym.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,10 +67,14 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Starts the program with its output thrown away: only the probe's figures go to standard output.
 pid_t launch(char **argv)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
         execvp(argv[0], argv);
         _exit(127);
     }
@@ -120,9 +130,22 @@ std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
     return {ticks, switches};
 }
 
+// The peak resident memory of the process in megabytes (VmHWM).
+double peakMegabytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
 int usage()
 {
-    std::fputs("usage: startup_probe exit|window|key-window|idle|key-idle PROGRAM [ARGS...]\n", stderr);
+    std::fputs(
+        "usage: startup_probe exit|window|key-window|late-key|idle|key-idle|memory|key-memory PROGRAM [ARGS...]\n",
+        stderr);
     return 2;
 }
 
@@ -141,9 +164,11 @@ int main(int argc, char **argv)
         std::printf("%.2f\n", millisecondsSince(start));
         return 0;
     }
-    const bool typesKey = mode == "key-window" || mode == "key-idle";
+    const bool late = mode == "late-key";
+    const bool typesKey = late || mode == "key-window" || mode == "key-idle" || mode == "key-memory";
     const bool idles = mode == "idle" || mode == "key-idle";
-    if (!typesKey && !idles && mode != "window")
+    const bool weighs = mode == "memory" || mode == "key-memory";
+    if (!typesKey && !idles && !weighs && mode != "window")
         return usage();
 
     // A server that has just started may not take connections yet.
@@ -163,13 +188,30 @@ int main(int argc, char **argv)
         std::fputs("startup_probe: needs libXdamage, libXtst and an X server with DAMAGE and XTEST\n", stderr);
         return 1;
     }
+    // Damage tracking fails on windows that take none (input-only ones, or those already gone);
+    // those never show a paint, so their errors are no reason to stop.
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = Clock::now();
+    auto start = Clock::now();
     const pid_t pid = launch(argv + 2);
     std::set<Window> painted;
     Window shown = nextPaintedWindow(display, ext, damageEvent, painted);
+    if (late) {
+        // Damage on the first window in that second is read and let go.
+        const auto typeAt = Clock::now() + std::chrono::seconds(1);
+        while (Clock::now() < typeAt) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == CreateNotify)
+                    ext.damageCreate(display, event.xcreatewindow.window, kDamageReportNonEmpty);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        start = Clock::now();
+    }
     if (typesKey) {
         typeKey(display, ext, shown);
         shown = nextPaintedWindow(display, ext, damageEvent, painted);
@@ -184,6 +226,9 @@ int main(int argc, char **argv)
         const auto [ticks1, switches1] = cpuTicksAndSwitches(pid);
         const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
         std::printf("%.2f %.1f\n", (ticks1 - ticks0) * msPerTick / 10.0, (switches1 - switches0) / 10.0);
+    } else if (weighs) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::printf("%.1f\n", peakMegabytes(pid));
     } else {
         std::printf("%.2f\n", result);
     }

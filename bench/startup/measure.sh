@@ -33,6 +33,7 @@ while [ "$i" -lt "$runs" ]; do
     "$probe" window "$bare" >>"$tmp/bare"
     "$probe" window "$qarmel" >>"$tmp/first"
     "$probe" key-window "$qarmel" >>"$tmp/main"
+    "$probe" late-key "$qarmel" >>"$tmp/late"
     "$probe" exit "$noop" >>"$tmp/noop"
     "$probe" exit "$qarmel" --version >>"$tmp/version"
     i=$((i + 1))
@@ -47,6 +48,7 @@ version_ms=$(median "$tmp/version")
 echo "bare window first paint:              $bare_ms ms"
 echo "qarmel first window (splash) paint:   $first_ms ms  ($(ratio "$first_ms" "$bare_ms")x bare)"
 echo "qarmel main window after splash key:  $main_ms ms  ($(ratio "$main_ms" "$bare_ms")x bare)"
+echo "main window after a key 1 s into the splash: $(median "$tmp/late") ms"
 echo "no-op linked with Qt Core:            $noop_ms ms"
 echo "qarmel --version:                     $version_ms ms  ($(ratio "$version_ms" "$noop_ms")x no-op)"
 

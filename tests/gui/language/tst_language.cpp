@@ -195,6 +195,44 @@ private slots:
         QVERIFY(!language().problemsPanel().isVisible());
     }
 
+    void marksFollowTheirLineAndLeaveWhenFixed()
+    {
+        const std::string program = "()\r\nPrgm\r\nDisp (1\r\nEndPrgm";
+        startProgram(program);
+        language().checker().checkNow();
+        QVERIFY(gutterMarks(2));
+        // A line added above carries the mark down with its line until the next check.
+        txt().insertProgram(static_cast<int>(program.find("\r\nDisp")), "\r\nDisp 2");
+        QVERIFY(gutterMarks(3));
+        language().checker().checkNow();
+        QVERIFY(gutterMarks(3));
+        QVERIFY(!gutterMarks(2));
+        // Mended, the line loses its mark and its underline.
+        txt().insertProgram(static_cast<int>(txt().program().find("(1") + 2), ")");
+        language().checker().checkNow();
+        QVERIFY(language().checker().problems().empty());
+        for (int line = 0; line < txt().blockCount(); ++line)
+            QVERIFY2(!gutterMarks(line), qPrintable(QString("line %1").arg(line)));
+        const auto formats = txt().document()->findBlockByNumber(3).layout()->formats();
+        QVERIFY(std::ranges::none_of(formats, [](const QTextLayout::FormatRange &range) {
+            return range.format.underlineStyle() == QTextCharFormat::WaveUnderline;
+        }));
+    }
+
+    void farLinesAreColouredWhenTheyComeIntoView()
+    {
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 0; i < 3000; ++i)
+            program += "Disp 1\r\n";
+        startProgram(program + "EndPrgm");
+        const QTextBlock last = txt().document()->lastBlock();
+        QCOMPARE(foregroundAt(last, 0), std::nullopt);
+        txt().moveCursor(QTextCursor::End);
+        txt().ensureCursorVisible();
+        QCOMPARE(foregroundAt(last, 0),
+                 languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
+    }
+
     void choosingAProblemMovesTheCaret_data()
     {
         QTest::addColumn<bool>("byKey");

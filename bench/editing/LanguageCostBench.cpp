@@ -1,0 +1,263 @@
+// What the language support costs the user in the real window, against a bare QPlainTextEdit
+// holding the same text in the same run:
+//   - the longest stall of the GUI thread (its CPU time in one pass of the event loop) in the second after a key typed
+//   after a pause, while the
+//     check of the changed program runs (1 MB and 10 MB);
+//   - Format Program on an unindented 1 MB program, and its Undo, against the bare area replacing
+//     its whole text in one step and undoing that; with the time until the GUI thread goes quiet.
+#include "app/FrmMain.h"
+#include "app/ProgramEditor.h"
+#include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
+#include "bench/common/SampleProgram.h"
+#include "core/language/Indentation.h"
+#include "language/LanguageFeature.h"
+#include "language/LanguageSupport.h"
+#include "language/LiveChecker.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialogs.h"
+#include "platform/KeyboardLocks.h"
+#include "platform/MessageBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+std::string wrapped(std::size_t size)
+{
+    return "()\r\nPrgm\r\n" + sampleProgram(size) + "\r\nEndPrgm";
+}
+
+// The same program with every line's indentation taken away, for Format to put back.
+std::string unindented(const std::string &program)
+{
+    std::string flat;
+    flat.reserve(program.size());
+    bool lineStart = true;
+    for (const char code : program) {
+        if (lineStart && code == ' ')
+            continue;
+        flat += code;
+        lineStart = code == '\n';
+    }
+    return flat;
+}
+
+// CPU time of the calling thread: what the GUI thread itself spends, however busy the machine.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Runs the event loop for `milliseconds`; gives the most CPU one pass of it took, and when the
+// last pass that took over `busyMs` of CPU ended, in milliseconds from the start.
+struct Watched {
+    double longestMs = 0;
+    double busyUntilMs = 0;
+};
+
+Watched watchEventLoop(int milliseconds, double busyMs = 2.0)
+{
+    // A heartbeat wakes the loop, so that it notices the end without spinning.
+    QTimer beat;
+    beat.start(1);
+    Watched watched;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        const double before = threadCpuMs();
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double passMs = threadCpuMs() - before;
+        watched.longestMs = std::max(watched.longestMs, passMs);
+        if (passMs > busyMs)
+            watched.busyUntilMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
+    return watched;
+}
+
+struct Window {
+    QtMessageBoxes messages;
+    QtFileDialogs dialogs;
+    QtClipboard clipboard;
+    OwnKeyboardLocks locks;
+    FrmMain window{Platform{&messages, &dialogs, &clipboard, &locks}};
+
+    explicit Window(const std::string &program)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        installLanguage(window);
+        LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
+        for (const LanguageSwitchInfo &info : kLanguageSwitches)
+            switches.set(info.which, true);
+        window.show();
+        window.editor().openProgram(program, "bench", "main");
+        window.findChild<LanguageSupport *>()->checker().checkNow();
+        watchEventLoop(200);
+    }
+};
+
+void typeKey(QWidget &widget)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&widget, &release);
+}
+
+constexpr int kAfterKeyMs = LiveChecker::kPauseMs + 600;
+
+void BM_KeyAfterPauseLongestStall(benchmark::State &state)
+{
+    Window window(wrapped(static_cast<std::size_t>(state.range(0))));
+    ProgramTextArea &txt = window.window.Txt();
+    txt.setCaretPosition(static_cast<int>(txt.program().find("\r\nEndIf", txt.program().size() / 2)));
+    txt.ensureCursorVisible();
+    // The first key may widen the window once (the caret's place takes more room in the status
+    // strip); that is not what a key after a pause costs.
+    typeKey(txt);
+    watchEventLoop(kAfterKeyMs);
+    txt.undo();
+    watchEventLoop(kAfterKeyMs);
+    for (auto _ : state) {
+        typeKey(txt);
+        state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
+        txt.undo();
+        watchEventLoop(kAfterKeyMs);
+    }
+}
+BENCHMARK(BM_KeyAfterPauseLongestStall)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BaselineKeyAfterPauseLongestStall(benchmark::State &state)
+{
+    QPlainTextEdit edit;
+    edit.resize(1180, 840);
+    edit.show();
+    edit.setPlainText(shownText(wrapped(static_cast<std::size_t>(state.range(0)))));
+    QTextCursor middle(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
+    edit.setTextCursor(middle);
+    watchEventLoop(200);
+    typeKey(edit);
+    watchEventLoop(kAfterKeyMs);
+    edit.undo();
+    watchEventLoop(kAfterKeyMs);
+    for (auto _ : state) {
+        typeKey(edit);
+        state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
+        edit.undo();
+        watchEventLoop(kAfterKeyMs);
+    }
+}
+BENCHMARK(BM_BaselineKeyAfterPauseLongestStall)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kFormatSize = 1 << 20;
+
+// Format Program (or its Undo) alone; the time until the GUI thread is quiet again is a counter.
+void formatProgram(benchmark::State &state, bool undo)
+{
+    Window window(unindented(wrapped(kFormatSize)));
+    ProgramTextArea &txt = window.window.Txt();
+    QAction &format = window.window.findChild<LanguageSupport *>()->formatAction();
+    double busyUntil = 0;
+    for (auto _ : state) {
+        if (undo) {
+            state.PauseTiming();
+            format.trigger();
+            watchEventLoop(kAfterKeyMs);
+            state.ResumeTiming();
+            txt.undo();
+        } else {
+            format.trigger();
+        }
+        state.PauseTiming();
+        busyUntil = std::max(busyUntil, watchEventLoop(kAfterKeyMs).busyUntilMs);
+        if (!undo)
+            txt.undo();
+        watchEventLoop(kAfterKeyMs);
+        state.ResumeTiming();
+    }
+    state.counters["busy_until_ms"] = busyUntil;
+}
+
+void BM_FormatProgram(benchmark::State &state)
+{
+    formatProgram(state, false);
+}
+BENCHMARK(BM_FormatProgram)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_UndoFormatProgram(benchmark::State &state)
+{
+    formatProgram(state, true);
+}
+BENCHMARK(BM_UndoFormatProgram)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The bare area's one-step whole-text replace by the formatted text (or its Undo).
+void replaceWholeText(benchmark::State &state, bool undo)
+{
+    const std::string flat = unindented(wrapped(kFormatSize));
+    const QString formatted = shownText(qarmel::formatProgram(flat));
+    QPlainTextEdit edit;
+    edit.resize(1180, 840);
+    edit.show();
+    edit.setPlainText(shownText(flat));
+    watchEventLoop(200);
+    const auto replace = [&] {
+        QTextCursor all(edit.document());
+        all.select(QTextCursor::Document);
+        all.insertText(formatted);
+    };
+    for (auto _ : state) {
+        if (undo) {
+            state.PauseTiming();
+            replace();
+            watchEventLoop(50);
+            state.ResumeTiming();
+            edit.undo();
+        } else {
+            replace();
+        }
+        state.PauseTiming();
+        watchEventLoop(50);
+        if (!undo)
+            edit.undo();
+        watchEventLoop(50);
+        state.ResumeTiming();
+    }
+}
+
+void BM_BaselineReplaceWholeText(benchmark::State &state)
+{
+    replaceWholeText(state, false);
+}
+BENCHMARK(BM_BaselineReplaceWholeText)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_BaselineUndoReplaceWholeText(benchmark::State &state)
+{
+    replaceWholeText(state, true);
+}
+BENCHMARK(BM_BaselineUndoReplaceWholeText)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,66 @@
+#!/bin/sh
+# Opening a program, against the bare window opening the same file, as medians of alternating runs
+# on a private Xvfb server: `qarmel FILE` up to its main window painted after a key on the splash,
+# with the language support on and with every language switch off, then the peak memory with the
+# largest file open.
+#   bench/startup/measure-open.sh [BUILD_DIR] [RUNS]
+# Needs xvfb-run and xauth, like measure.sh.
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-7}
+
+if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
+    QARMEL_MEASURE_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+fi
+
+probe="$build/bench/startup/startup_probe"
+bare="$build/bench/startup/bare_window"
+qarmel=${QARMEL:-$build/startup/qarmel}
+export QT_QPA_PLATFORM=xcb
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# A program of ordinary lines cut to a size, as plain text both windows read alike.
+program() {
+    awk -v size="$1" 'BEGIN {
+        printf "()\r\nPrgm\r\n"; n = 12
+        while (n < size) { printf "If x>3 Then\r\n  Disp \"note\"\r\nEndIf\r\n"; n += 38 }
+        printf "EndPrgm\r\n" }' >"$2"
+}
+
+# Settings with the language support on (as installed) and with every switch off.
+mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
+printf '[view]\nhighlighting=false\nlineNumbers=false\npartners=false\nproblems=false\nliveChecking=false\nautoIndent=false\n' \
+    >"$tmp/off/qarmel/qarmel.conf"
+
+for size in 65536 1048576 10485760; do
+    file="$tmp/program-$size.txt"
+    program "$size" "$file"
+    "$probe" window "$bare" "$file" >/dev/null
+    XDG_CONFIG_HOME="$tmp/on" "$probe" key-window "$qarmel" "$file" >/dev/null
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        "$probe" window "$bare" "$file" >>"$tmp/bare-$size"
+        XDG_CONFIG_HOME="$tmp/on" "$probe" key-window "$qarmel" "$file" >>"$tmp/on-$size"
+        XDG_CONFIG_HOME="$tmp/off" "$probe" key-window "$qarmel" "$file" >>"$tmp/off-$size"
+        i=$((i + 1))
+    done
+    bare_ms=$(median "$tmp/bare-$size")
+    on_ms=$(median "$tmp/on-$size")
+    off_ms=$(median "$tmp/off-$size")
+    echo "open $size bytes: bare $bare_ms ms; qarmel $on_ms ms ($(ratio "$on_ms" "$bare_ms")x bare); language off $off_ms ms ($(ratio "$off_ms" "$bare_ms")x bare)"
+done
+
+file="$tmp/program-10485760.txt"
+for i in 1 2 3; do
+    "$probe" memory "$bare" "$file" >>"$tmp/mem-bare"
+    XDG_CONFIG_HOME="$tmp/on" "$probe" key-memory "$qarmel" "$file" >>"$tmp/mem-qarmel"
+done
+bare_mb=$(median "$tmp/mem-bare")
+qarmel_mb=$(median "$tmp/mem-qarmel")
+echo "peak memory, 10 MB open: bare $bare_mb MB; qarmel $qarmel_mb MB ($(ratio "$qarmel_mb" "$bare_mb")x bare)"
