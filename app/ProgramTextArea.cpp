@@ -1,5 +1,6 @@
 #include "app/ProgramTextArea.h"
 
+#include "app/LongLineWrap.h"
 #include "app/TextConversion.h"
 #include "core/text/Insertion.h"
 
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 
-ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
+ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent), m_wrap(new LongLineWrap(*this))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,7 +44,9 @@ void ProgramTextArea::followChange(int position, int removed, int added)
 
 void ProgramTextArea::setProgram(std::string_view program)
 {
-    setPlainText(shownText(qarmel::cutAtCodeZero(program)));
+    const QString text = shownText(qarmel::cutAtCodeZero(program));
+    m_wrap->expect(text);
+    setPlainText(text);
 }
 
 int ProgramTextArea::programLength() const
@@ -205,10 +208,12 @@ void ProgramTextArea::replaceWholeProgram(std::string_view program)
 {
     const int caret = caretPosition();
     const int scroll = verticalScrollBar()->value();
+    const QString text = shownText(program);
+    m_wrap->expect(text);
     QTextCursor all(document());
     all.beginEditBlock();
     all.select(QTextCursor::Document);
-    all.insertText(shownText(program));
+    all.insertText(text);
     all.endEditBlock();
     setCaretPosition(std::min(caret, static_cast<int>(program.size())));
     verticalScrollBar()->setValue(scroll);
