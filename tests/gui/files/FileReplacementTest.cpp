@@ -117,6 +117,10 @@ TEST_F(FileReplacement, AKillAtAnyStepLeavesTheOldOrTheNewFile)
                     EXPECT_EQ(after, kNew);
                 }
 
+                // A temporary name: from the start without unnamed files, else only to replace a file.
+                const bool leftover = step != SaveStep::Replaced && (!unnamed || (exists && step == SaveStep::Named));
+                EXPECT_EQ(namesIn(folder).size(), (fs::exists(target) ? 1u : 0u) + (leftover ? 1u : 0u));
+
                 qarmel::replaceFileBytes(folder / "other.txt", "x");
                 EXPECT_EQ(namesIn(folder), (fs::exists(target) ? std::set<std::string>{"PROG.9xp", "other.txt"}
                                                                : std::set<std::string>{"other.txt"}));
