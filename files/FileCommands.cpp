@@ -5,10 +5,12 @@
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "app/StatusStrip.h"
 #include "app/TextConversion.h"
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/ProgramFormats.h"
+#include "core/files/RecentFiles.h"
 #include "files/FileAccess.h"
 #include "platform/FileDialogs.h"
 
@@ -18,13 +20,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QSettings>
 
 #include <optional>
 
 namespace {
 
-constexpr int kRecentFileCount = 8;
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 
 QString saveAsFilter()
@@ -53,15 +55,43 @@ QString withTextExtension(const QString &path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
 }
 
+QStringList readRecentFiles(const QSettings &settings)
+{
+    std::vector<std::string> entries;
+    for (const QString &entry : settings.value(kRecentFilesKey).toStringList())
+        entries.push_back(QFile::encodeName(entry).toStdString());
+    QStringList kept;
+    for (const std::string &path : qarmel::trustedRecentFiles(entries))
+        kept << QFile::decodeName(QByteArray::fromStdString(path));
+    return kept;
+}
+
 } // namespace
 
 FileCommands::FileCommands(FrmMain &window)
     : QObject(&window),
       m_window(window),
       m_recentMenu(new QMenu(tr("Recent Files"), &window)),
-      m_recentFiles(window.settings().value(kRecentFilesKey).toStringList())
+      m_recentFiles(readRecentFiles(window.settings()))
 {
+    reportSettingsTrouble();
     refreshRecentMenu();
+    // A save killed before it was done left its temporary file in one of these folders.
+    QSet<QString> folders;
+    for (const QString &path : std::as_const(m_recentFiles))
+        folders.insert(QFileInfo(path).absolutePath());
+    for (const QString &folder : std::as_const(folders))
+        qarmel::removeLeftoverTemporaries(qarmel::localPath(folder));
+}
+
+void FileCommands::reportSettingsTrouble()
+{
+    if (m_settingsTroubleReported || m_window.settings().status() == QSettings::NoError)
+        return;
+    m_settingsTroubleReported = true;
+    m_window.statusStrip().showNotice(
+        tr("The settings file %1 cannot be read or written, so the recent files are not kept.")
+            .arg(QDir::toNativeSeparators(m_window.settings().fileName())));
 }
 
 void FileCommands::showProgress(int percent)
@@ -189,7 +219,7 @@ void FileCommands::remember(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    while (m_recentFiles.size() > kRecentFileCount)
+    while (m_recentFiles.size() > static_cast<qsizetype>(qarmel::kRecentFileCount))
         m_recentFiles.removeLast();
     storeRecentFiles();
 }
@@ -197,6 +227,8 @@ void FileCommands::remember(const QString &path)
 void FileCommands::storeRecentFiles()
 {
     m_window.settings().setValue(kRecentFilesKey, m_recentFiles);
+    m_window.settings().sync();
+    reportSettingsTrouble();
     refreshRecentMenu();
 }
 
