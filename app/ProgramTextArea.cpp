@@ -3,6 +3,7 @@
 #include "app/LongLineWrap.h"
 #include "app/TextConversion.h"
 #include "core/text/Insertion.h"
+#include "platform/FreedMemory.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -47,6 +49,10 @@ void ProgramTextArea::setProgram(std::string_view program)
     const QString text = shownText(qarmel::cutAtCodeZero(program));
     m_wrap->expect(text);
     setPlainText(text);
+    m_program.shrink_to_fit();
+    // Once the features that follow the text after a pause (the checker, the marks) have let go
+    // of the old program too.
+    QTimer::singleShot(kReturnMemoryMs, this, [] { returnFreedMemory(); });
 }
 
 int ProgramTextArea::programLength() const

@@ -20,8 +20,10 @@ public:
     // The program's codes, kept up to date with every change of the text: reading them costs
     // nothing however long the program is.
     const std::string &program() const { return m_program; }
-    // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
+    // Replaces the whole text in one piece (cut at code 0), with a fresh undo history; the memory
+    // the old program took goes back to the system kReturnMemoryMs later.
     void setProgram(std::string_view program);
+    static constexpr int kReturnMemoryMs = 1000;
     // Puts a whole new program in place as one undo step, keeping the caret and the view where they were.
     void replaceWholeProgram(std::string_view program);
     int programLength() const;
