@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
 
@@ -43,8 +44,10 @@ void LongLineWrap::expect(QStringView text)
 void LongLineWrap::follow(int position, int /*removed*/, int added)
 {
     if (wrapsAnywhere()) {
+        // Back to word wrap only once the edit is done: replacing the whole text passes through
+        // an empty document and lays the new text out before it reports the insertion.
         if (!findLongLine())
-            wrapAnywhere(false);
+            QTimer::singleShot(0, this, &LongLineWrap::wrapAtWordsUnlessLong);
         return;
     }
     const QTextDocument *doc = m_text.document();
@@ -75,6 +78,12 @@ bool LongLineWrap::findLongLine()
         }
     }
     return false;
+}
+
+void LongLineWrap::wrapAtWordsUnlessLong()
+{
+    if (wrapsAnywhere() && !findLongLine())
+        wrapAnywhere(false);
 }
 
 void LongLineWrap::wrapAnywhere(bool anywhere)

@@ -10,7 +10,8 @@ class QPlainTextEdit;
 // Word wrap looks from each row's start to the end of the line for a break, so a long line with
 // none (a list or a sum written without spaces) costs the square of its length: a 1 MB line takes
 // minutes. A document that holds a line far longer than any view therefore wraps anywhere; every
-// other document keeps word wrap. Each change is checked only where it touched the document.
+// other document keeps word wrap. Each change is checked only where it touched the document; the
+// switch back to word wrap waits until the edit is done.
 class LongLineWrap : public QObject {
 public:
     // Lines up to this many characters lay out in a few milliseconds with word wrap, whatever they hold.
@@ -29,6 +30,7 @@ private:
     bool stillHoldsLongLine() const;
     // The remembered long line, or else the first in the document; false when there is none.
     bool findLongLine();
+    void wrapAtWordsUnlessLong();
     void wrapAnywhere(bool anywhere);
 
     QPlainTextEdit &m_text;

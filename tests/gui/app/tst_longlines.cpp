@@ -62,8 +62,13 @@ private slots:
         txt.setProgram(program.toStdString());
         QCOMPARE(txt.lineWrap().wrapsAnywhere(), anywhere);
         QCOMPARE(txt.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Replacing a program passes through an empty document.
+        txt.setProgram("Prgm\r\nEndPrgm");
+        QTRY_VERIFY(!txt.lineWrap().wrapsAnywhere());
+        txt.setProgram(program.toStdString());
+        QCOMPARE(txt.lineWrap().wrapsAnywhere(), anywhere);
         txt.replaceWholeProgram("Prgm\r\nEndPrgm");
-        QVERIFY(!txt.lineWrap().wrapsAnywhere());
+        QTRY_VERIFY(!txt.lineWrap().wrapsAnywhere());
         txt.replaceWholeProgram(program.toStdString());
         QCOMPARE(txt.lineWrap().wrapsAnywhere(), anywhere);
     }
@@ -82,18 +87,18 @@ private slots:
         QVERIFY2(txt.lineWrap().wrapsAnywhere(), "joined into one long line");
 
         txt.undo();
-        QVERIFY2(!txt.lineWrap().wrapsAnywhere(), "the join undone");
+        QTRY_VERIFY2(!txt.lineWrap().wrapsAnywhere(), "the join undone");
         txt.redo();
         QVERIFY(txt.lineWrap().wrapsAnywhere());
 
         txt.insertProgram(static_cast<int>(half.size()), "\r\n");
-        QVERIFY2(!txt.lineWrap().wrapsAnywhere(), "split again");
+        QTRY_VERIFY2(!txt.lineWrap().wrapsAnywhere(), "split again");
 
         txt.insertProgram(0, half);
         QVERIFY2(txt.lineWrap().wrapsAnywhere(), "typed into a long line");
         txt.setSelection(0, static_cast<int>(half.size()));
         txt.removeSelection();
-        QVERIFY2(!txt.lineWrap().wrapsAnywhere(), "cut back to ordinary length");
+        QTRY_VERIFY2(!txt.lineWrap().wrapsAnywhere(), "cut back to ordinary length");
     }
 
     // A 1 MB line without a space opens about as fast as in a bare text area that does not wrap,
@@ -109,6 +114,8 @@ private slots:
             plain.setLineWrapMode(QPlainTextEdit::NoWrap);
             bare = std::min(bare, millisecondsToShow(plain, [&](QPlainTextEdit &w) { w.setPlainText(shown); }));
             ProgramTextArea txt;
+            // A program shown before, as the welcome text is in the window.
+            txt.setProgram("Prgm\r\nDisp \"hi\"\r\nEndPrgm");
             editor = std::min(editor, millisecondsToShow(txt, [&](ProgramTextArea &w) { w.setProgram(line); }));
             QVERIFY(txt.lineWrap().wrapsAnywhere());
         }
