@@ -398,6 +398,22 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::System).size(), 2);
     }
 
+    // A file nobody may write is kept as it is, whoever runs the test (the superuser too).
+    void aWriteProtectedFileIsRefusedAndKept()
+    {
+        writeAll(path("kept.txt"), "old");
+        QVERIFY(QFile::setPermissions(path("kept.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+        fake->files.names.enqueue(path("kept.txt"));
+        QVERIFY(!files->save());
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].text,
+                 QString("The program could not be saved as %1: it is write-protected.").arg(path("kept.txt")));
+        QCOMPARE(readAll(path("kept.txt")), QByteArray("old"));
+        QVERIFY(window->editor().hasUnsavedChanges());
+    }
+
     void saveAsOffersAndWritesFunctionFiles_data()
     {
         QTest::addColumn<QString>("name");
