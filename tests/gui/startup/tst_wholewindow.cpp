@@ -76,6 +76,9 @@ private slots:
     // The memory a large program took goes back to the system once New replaces it.
     void memoryReturnsAfterALargeProgramIsReplaced()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's own allocator holds freed memory in quarantine on purpose");
+#endif
         QVERIFY(start(installFeatures));
         editor().newProgram();
         settle();
