@@ -1,8 +1,10 @@
 #include "app/ProgramTextArea.h"
 
+#include "app/LongLineWrap.h"
 #include "app/TextConversion.h"
 #include "core/text/Insertion.h"
 #include "core/text/LineEdits.h"
+#include "platform/FreedMemory.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -10,10 +12,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 
-ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent)
+ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent), m_wrap(new LongLineWrap(*this))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -44,7 +47,13 @@ void ProgramTextArea::followChange(int position, int removed, int added)
 
 void ProgramTextArea::setProgram(std::string_view program)
 {
-    setPlainText(shownText(qarmel::cutAtCodeZero(program)));
+    const QString text = shownText(qarmel::cutAtCodeZero(program));
+    m_wrap->expect(text);
+    setPlainText(text);
+    m_program.shrink_to_fit();
+    // Once the features that follow the text after a pause (the checker, the marks) have let go
+    // of the old program too.
+    QTimer::singleShot(kReturnMemoryMs, this, [] { returnFreedMemory(); });
 }
 
 int ProgramTextArea::programLength() const
@@ -218,6 +227,10 @@ void ProgramTextArea::replaceWholeProgram(std::string_view program, CaretKept ke
     const int caret = caretPosition();
     const int scroll = verticalScrollBar()->value();
     const std::vector<qarmel::LineEdit> edits = qarmel::lineEdits(m_program, program);
+    // Edits may join or lengthen lines: a program that can hold a long line is looked at whole
+    // first, so that no long line is laid out with word wrap on the way.
+    if (program.size() > LongLineWrap::kLongLine)
+        m_wrap->expect(shownText(program));
     {
         UndoStep step(*this);
         QTextCursor edit(document());

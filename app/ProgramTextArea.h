@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class LongLineWrap;
+
 // The program text area. It speaks the calculator's terms: the text is calculator codes, one byte
 // each, with "\r\n" line breaks, and every position counts a line break as two. On screen each
 // code is its Unicode look-alike and each line break a paragraph break.
@@ -18,8 +20,10 @@ public:
     // The program's codes, kept up to date with every change of the text: reading them costs
     // nothing however long the program is.
     const std::string &program() const { return m_program; }
-    // Replaces the whole text in one piece (cut at code 0), with a fresh undo history.
+    // Replaces the whole text in one piece (cut at code 0), with a fresh undo history; the memory
+    // the old program took goes back to the system kReturnMemoryMs later.
     void setProgram(std::string_view program);
+    static constexpr int kReturnMemoryMs = 1000;
     // Where the caret stays when the whole program is replaced: at its program position, or in its
     // word (the text it was in moves with it).
     enum class CaretKept { AtItsPosition, InItsWord };
@@ -56,6 +60,9 @@ public:
     // Keeps room at the left of the text for a gutter drawn there.
     void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
 
+    // How the lines wrap: word wrap, or anywhere while a line far longer than the view is held.
+    const LongLineWrap &lineWrap() const { return *m_wrap; }
+
     // Makes every change to the text while it lives one undo step, for commands that insert or
     // remove in several pieces.
     class UndoStep {
@@ -89,6 +96,7 @@ private:
     // characters that have no code.
     void insertTyped(const QString &text);
 
+    LongLineWrap *m_wrap;
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
     std::string m_program;
     // The display length the codes stand for, to tell how much a change removed.

@@ -22,9 +22,13 @@ inline std::filesystem::path localPath(const QString &name)
 std::string readFileBytes(const std::filesystem::path &path);
 
 // Replaces the file's contents only when every byte is written: the bytes go to a new file in
-// the same folder that then takes the old one's place, so a failed write (a full disk) leaves the
-// old file as it was. A device or pipe (not a regular file) is written in place, as a link's
-// target is.
+// the same folder that then takes the old one's place, so a failed write (a full disk) or a kill
+// leaves the old file as it was. The replaced file's owner, group and mode stay; a file nobody may
+// write is refused as write-protected. A device or pipe (not a regular file) is written in place,
+// as a link's target is.
 void replaceFileBytes(const std::filesystem::path &path, std::string_view bytes);
+
+// Removes the temporary files that saves into `folder` left when their process was killed.
+void removeLeftoverTemporaries(const std::filesystem::path &folder);
 
 } // namespace qarmel

@@ -5,10 +5,12 @@
 #include "app/MainMenu.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "app/StatusStrip.h"
 #include "app/TextConversion.h"
 #include "core/common/Failure.h"
 #include "core/files/FileMessages.h"
 #include "core/files/ProgramFormats.h"
+#include "core/files/RecentFiles.h"
 #include "core/files/VariableFile.h"
 #include "files/FileAccess.h"
 #include "files/ListCommand.h"
@@ -21,13 +23,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QSettings>
 
 #include <optional>
 
 namespace {
 
-constexpr int kRecentFileCount = 8;
 const QString kRecentFilesKey = QStringLiteral("files/recent");
 // What a dialog suggests for a program without a name; never an empty name before an extension.
 const QString kUnnamedProgram = QStringLiteral("program");
@@ -95,16 +97,34 @@ std::optional<qarmel::OutputFormat> ownFormatOf(const QString &path, std::string
     }
 }
 
+QStringList readRecentFiles(const QSettings &settings)
+{
+    std::vector<std::string> entries;
+    for (const QString &entry : settings.value(kRecentFilesKey).toStringList())
+        entries.push_back(QFile::encodeName(entry).toStdString());
+    QStringList kept;
+    for (const std::string &path : qarmel::trustedRecentFiles(entries))
+        kept << QFile::decodeName(QByteArray::fromStdString(path));
+    return kept;
+}
+
 } // namespace
 
 FileCommands::FileCommands(FrmMain &window)
     : QObject(&window),
       m_window(window),
       m_recentMenu(new QMenu(tr("Recent Files"), &window)),
-      m_recentFiles(window.settings().value(kRecentFilesKey).toStringList())
+      m_recentFiles(readRecentFiles(window.settings()))
 {
+    reportSettingsTrouble();
     refreshRecentMenu();
     connect(&window.editor(), &ProgramEditor::newProgramStarted, this, [this] { m_file.reset(); });
+    // A save killed before it was done left its temporary file in one of these folders.
+    QSet<QString> folders;
+    for (const QString &path : std::as_const(m_recentFiles))
+        folders.insert(QFileInfo(path).absolutePath());
+    for (const QString &folder : std::as_const(folders))
+        qarmel::removeLeftoverTemporaries(qarmel::localPath(folder));
 }
 
 std::optional<QString> FileCommands::fileOfProgram() const
@@ -116,6 +136,16 @@ QString FileCommands::suggestedName() const
 {
     const QString name = m_window.programName();
     return name.isEmpty() ? kUnnamedProgram : name;
+}
+
+void FileCommands::reportSettingsTrouble()
+{
+    if (m_settingsTroubleReported || m_window.settings().status() == QSettings::NoError)
+        return;
+    m_settingsTroubleReported = true;
+    m_window.statusStrip().showNotice(
+        tr("The settings file %1 cannot be read or written, so the recent files are not kept.")
+            .arg(QDir::toNativeSeparators(m_window.settings().fileName())));
 }
 
 void FileCommands::showProgress(int percent)
@@ -299,7 +329,7 @@ void FileCommands::remember(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_recentFiles.removeAll(absolute);
     m_recentFiles.prepend(absolute);
-    while (m_recentFiles.size() > kRecentFileCount)
+    while (m_recentFiles.size() > static_cast<qsizetype>(qarmel::kRecentFileCount))
         m_recentFiles.removeLast();
     storeRecentFiles();
 }
@@ -307,6 +337,8 @@ void FileCommands::remember(const QString &path)
 void FileCommands::storeRecentFiles()
 {
     m_window.settings().setValue(kRecentFilesKey, m_recentFiles);
+    m_window.settings().sync();
+    reportSettingsTrouble();
     refreshRecentMenu();
 }
 

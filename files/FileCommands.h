@@ -67,10 +67,13 @@ private:
     void remember(const QString &path);
     void storeRecentFiles();
     void refreshRecentMenu();
+    // Says once, in the status strip, that the settings file could not be read or written.
+    void reportSettingsTrouble();
     void showProgress(int percent);
 
     FrmMain &m_window;
     QMenu *m_recentMenu;
     QStringList m_recentFiles;
     std::optional<ProgramFile> m_file;
+    bool m_settingsTroubleReported = false;
 };

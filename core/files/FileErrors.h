@@ -13,6 +13,8 @@ inline constexpr std::size_t kReadLimit = std::size_t{64} << 20;
 inline constexpr std::string_view kTooLargeReason =
     "it is larger than 64 MB, far more than any calculator program holds";
 
+inline constexpr std::string_view kWriteProtectedReason = "it is write-protected";
+
 enum class FileAction { Read, Write };
 
 // The reason for the system error number `error` (an errno value) met while reading or writing

@@ -130,6 +130,14 @@ private:
 
     QString path(const QString &name) const { return dir->filePath(name); }
 
+    // A new window on `platform`, as at the next start.
+    void restartWindow(const Platform &platform)
+    {
+        window.reset();
+        window = std::make_unique<FrmMain>(platform);
+        files = &installFiles(*window);
+    }
+
 private slots:
     void init()
     {
@@ -525,6 +533,22 @@ private slots:
         fake->messages.whileShown = {};
     }
 
+    // A file nobody may write is kept as it is, whoever runs the test (the superuser too).
+    void aWriteProtectedFileIsRefusedAndKept()
+    {
+        writeAll(path("kept.txt"), "old");
+        QVERIFY(QFile::setPermissions(path("kept.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        window->editor().newProgram();
+        window->editor().insertCommand("x");
+        fake->files.names.enqueue(path("kept.txt"));
+        QVERIFY(!files->save());
+        QCOMPARE(fake->messages.shown.size(), 1);
+        QCOMPARE(fake->messages.shown[0].text,
+                 QString("The program could not be saved as %1: it is write-protected.").arg(path("kept.txt")));
+        QCOMPARE(readAll(path("kept.txt")), QByteArray("old"));
+        QVERIFY(window->editor().hasUnsavedChanges());
+    }
+
     void saveAsOffersAndWritesFunctionFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -700,6 +724,49 @@ private slots:
         QCOMPARE(files->recentFiles(), QStringList{path("q.9xp")});
         QCOMPARE(fake->settings.value("files/recent").toStringList(), QStringList{path("q.9xp")});
         QCOMPARE(files->recentMenu()->actions().size(), 1);
+    }
+
+    // The settings are outside input: ten thousand entries, some of them no paths or far too
+    // long, make a menu of the first eight paths.
+    void recentFilesFromTheSettingsAreCutAndChecked()
+    {
+        QStringList entries{"/" + QString(5000, 'x'), "relative.9xp", "/a/line\nbreak.9xp"};
+        for (int i = 0; i < 10'000; ++i)
+            entries << path(QString("p%1.9xp").arg(i));
+        fake->settings.setValue("files/recent", entries);
+        restartWindow(fake->platform());
+        QCOMPARE(files->recentFiles().size(), 8);
+        QCOMPARE(files->recentFiles().first(), path("p0.9xp"));
+        QCOMPARE(files->recentFiles().last(), path("p7.9xp"));
+        QCOMPARE(files->recentMenu()->actions().size(), 8);
+    }
+
+    // A settings file that cannot be read or written is said once, in the status strip.
+    void settingsTroubleIsReportedOnce_data()
+    {
+        QTest::addColumn<QString>("settingsFile");
+        QTest::newRow("a folder where the file should be") << "folder.conf";
+        QTest::newRow("in a folder that is a file") << "file.txt/qarmel.conf";
+    }
+
+    void settingsTroubleIsReportedOnce()
+    {
+        QFETCH(QString, settingsFile);
+        writeAll(path("file.txt"), "x");
+        QVERIFY(QDir(dir->path()).mkdir("folder.conf"));
+        writeAll(path("p.9xp"), programFile("()\rPrgm\rEndPrgm"));
+        QSettings troubled(path(settingsFile), QSettings::IniFormat);
+        Platform platform = fake->platform();
+        platform.settings = &troubled;
+        restartWindow(platform);
+        QLabel *notice = window->statusStrip().Notice;
+        files->openFile(path("p.9xp"));
+        QVERIFY(
+            notice->text().contains(QString("The settings file %1 cannot be read or written").arg(path(settingsFile))));
+        notice->clear();
+        files->openFile(path("p.9xp"));
+        QCOMPARE(notice->text(), QString());
+        window.reset();
     }
 
     void convertJudgesFilesAsOpenDoes_data()

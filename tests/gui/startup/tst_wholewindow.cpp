@@ -12,6 +12,41 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// Resident memory, from /proc/self/statm (in pages).
+qint64 residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    qint64 size = 0;
+    qint64 resident = 0;
+    statm >> size >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// Lines like a program's, `bytes` of them in all.
+std::string largeProgram(std::size_t bytes)
+{
+    const std::string line = "For i,1,100\r\n  Disp \"line\"&string(i)\r\nEndFor\r\n";
+    std::string program;
+    program.reserve(bytes + line.size());
+    while (program.size() < bytes)
+        program += line;
+    return program;
+}
+
+// Lets every feature finish with the program (the checker waits for a pause), and the text area
+// return the memory.
+void settle()
+{
+    QTest::qWait(ProgramTextArea::kReturnMemoryMs + 1000);
+}
+
+} // namespace
+
 // The main window with every feature in it, as the application shows it.
 class TestWholeWindow : public QObject, private WindowFixture {
     Q_OBJECT
@@ -97,6 +132,29 @@ private slots:
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
         QVERIFY(owners.contains(QKeySequence("Ctrl+Alt+S")));
         QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+G")));
+    }
+
+    // The memory a large program took goes back to the system once New replaces it.
+    void memoryReturnsAfterALargeProgramIsReplaced()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's own allocator holds freed memory in quarantine on purpose");
+#endif
+        QVERIFY(start(installFeatures));
+        editor().newProgram();
+        settle();
+        const qint64 atStart = residentBytes();
+
+        editor().openProgram(largeProgram(4 << 20), "big", "main");
+        settle();
+        const qint64 withProgram = residentBytes();
+        editor().newProgram();
+        settle();
+        const qint64 afterNew = residentBytes();
+
+        qInfo("resident: %lld MB after New, %lld MB with a 4 MB program, %lld MB after New again (%.2fx)",
+              atStart >> 20, withProgram >> 20, afterNew >> 20, static_cast<double>(afterNew) / atStart);
+        QVERIFY(afterNew <= atStart * 3 / 2);
     }
 };
 
