@@ -50,13 +50,13 @@ void ProgramStops::load(std::size_t from)
 {
     m_block = from;
     // Store arrows and colons are alike here: stops outside strings and comments.
-    const auto masks = codeMasks<AnyOf<kQuote>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<'\n'>, AnyOf<'\r'>>(
-        m_program, from);
+    const auto masks = codeMasks<AnyOf<kQuote>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<kLineBreakSecond>,
+                                 AnyOf<kLineBreakFirst>>(m_program, from);
     std::uint64_t quotes = masks[0];
     std::uint64_t comments = masks[1];
     std::uint64_t stops = masks[2];
     // A line break is the line feed of a "\r\n"; a line feed alone is a character like any other.
-    const std::uint64_t returnBefore = from > 0 && m_program[from - 1] == '\r' ? 1 : 0;
+    const std::uint64_t returnBefore = from > 0 && static_cast<Code>(m_program[from - 1]) == kLineBreakFirst ? 1 : 0;
     const std::uint64_t breaks = masks[3] & ((masks[4] << 1) | returnBefore);
     std::uint64_t commented = 0;
     const auto comment = [&](std::uint64_t range) {

@@ -18,14 +18,15 @@ inline constexpr Code kQuote = '"';
 // Whether a line break, "\r\n", starts at `p`.
 constexpr bool isLineBreakAt(std::string_view text, std::size_t p)
 {
-    return p + 1 < text.size() && text[p] == '\r' && text[p + 1] == '\n';
+    return p + 1 < text.size() && static_cast<Code>(text[p]) == kLineBreakFirst
+           && static_cast<Code>(text[p + 1]) == kLineBreakSecond;
 }
 
 // Where the line break after `p` starts (its carriage return), or the text's end.
 inline std::size_t lineEndAfter(std::string_view text, std::size_t p)
 {
     do
-        p = firstOf<AnyOf<'\r'>>(text, p + 1);
+        p = firstOf<AnyOf<kLineBreakFirst>>(text, p + 1);
     while (p < text.size() && !isLineBreakAt(text, p));
     return p;
 }
@@ -41,7 +42,7 @@ inline std::size_t commentEnd(std::string_view text, std::size_t p)
 inline std::size_t stringEnd(std::string_view text, std::size_t p)
 {
     do
-        p = firstOf<AnyOf<kQuote, '\r'>>(text, p + 1);
+        p = firstOf<AnyOf<kQuote, kLineBreakFirst>>(text, p + 1);
     while (p < text.size() && static_cast<Code>(text[p]) != kQuote && !isLineBreakAt(text, p));
     return p < text.size() && static_cast<Code>(text[p]) == kQuote ? p + 1 : p;
 }
