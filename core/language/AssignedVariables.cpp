@@ -5,9 +5,9 @@
 #include "core/language/CommandIndex.h"
 #include "core/language/CommandTable.h"
 #include "core/language/Lexer.h"
-#include "core/language/NameKeySet.h"
 #include "core/language/ProgramStops.h"
 #include "core/language/WordKey.h"
+#include "core/language/WordKeyTable.h"
 #include "core/text/FoldedCase.h"
 
 #include <algorithm>
@@ -249,7 +249,7 @@ private:
     std::string_view m_program;
     std::size_t m_lineFrom = std::string_view::npos; // restOfLine()'s last line: from here to its end
     std::size_t m_lineEnd = 0;
-    NameKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
+    WordKeySet m_seenShort; // the parameters', the assigned names' and the built-ins' met
     std::unordered_set<std::string> m_seenLong;
     std::unordered_set<std::string> m_longParameters;
     std::vector<std::string_view> m_names; // into the program, made strings once at the end

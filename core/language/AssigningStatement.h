@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/language/CodeClasses.h"
-#include "core/language/CodeMasks.h"
+#include "core/language/StringsAndComments.h"
 #include "core/language/WordKey.h"
 
 #include <algorithm>
@@ -79,8 +79,9 @@ namespace detail {
 // The codes that shape a statement; all others are passed unread.
 inline constexpr std::array<bool, kCodeCount> kStructural = [] {
     std::array<bool, kCodeCount> structural{};
-    for (const char c : std::string_view("\"()[]{},:\n"))
+    for (const char c : std::string_view("()[]{},:\n"))
         structural[static_cast<Code>(c)] = true;
+    structural[kQuote] = true;
     structural[kCommentMark] = true;
     structural[kStoreArrow] = true;
     return structural;
@@ -113,16 +114,16 @@ public:
             case ':':
                 return finished();
             case '\n':
-                if (isLineBreakAt(m_text, m_p))
+                if (m_p > 0 && isLineBreakAt(m_text, m_p - 1))
                     return finished();
                 ++m_p;
                 break;
             case kCommentMark:
                 // The comment is one more word of the last argument and runs to the line's end.
-                m_p = lineBreakFrom(m_text, m_p);
+                m_p = commentEnd(m_text, m_p);
                 return finished();
-            case '"':
-                m_p = afterString(m_text, m_p);
+            case kQuote:
+                m_p = stringEnd(m_text, m_p);
                 break;
             case kStoreArrow:
                 nameAt(++m_p);
@@ -148,27 +149,6 @@ private:
         while (p < text.size() && !kStructural[static_cast<Code>(text[p])])
             ++p;
         return p;
-    }
-
-    // Whether the line feed at `p` ends a "\r\n": a line feed alone is a character.
-    static bool isLineBreakAt(std::string_view text, std::size_t p) { return p > 0 && text[p - 1] == '\r'; }
-
-    // The line feed of the line break after `p`, or the text's end.
-    static std::size_t lineBreakFrom(std::string_view text, std::size_t p)
-    {
-        do
-            p = firstOf<AnyOf<'\n'>>(text, p + 1);
-        while (p < text.size() && !isLineBreakAt(text, p));
-        return p;
-    }
-
-    // Past the closing quote of the string opened at `p`, or at the line break of a string left open.
-    static std::size_t afterString(std::string_view text, std::size_t p)
-    {
-        do
-            p = firstOf<AnyOf<'"', '\n'>>(text, p + 1);
-        while (p < text.size() && text[p] == '\n' && !isLineBreakAt(text, p));
-        return p + (p < text.size() && text[p] == '"');
     }
 
     void nameAt(std::size_t p)

@@ -13,9 +13,9 @@
 #include <emmintrin.h>
 #endif
 
-// Where a few codes stand among 64 codes of program text, one bit per code (sixteen codes to a
-// compare where the processor has vector compares): a scan can then take a block's strings,
-// comments and stops apart with a few word operations instead of a branch per code.
+// Where a few codes stand among 64 codes of program text, one bit per code (SSE2 compares where the
+// processor has them: sixteen codes to a byte compare and a movemask): a scan can then take a
+// block's strings, comments and stops apart with a few word operations instead of a branch per code.
 namespace qarmel {
 
 inline constexpr std::size_t kMaskWidth = 64;
@@ -38,8 +38,8 @@ struct AnyOf {
 
 namespace detail {
 
-// Code by code, where the processor has no vector compares; compiled everywhere so that the tests
-// check it against the vector path.
+// Code by code, where the processor has no SSE2; compiled everywhere so that the tests check it
+// against the SSE2 path.
 template <typename... Sets>
 std::array<std::uint64_t, sizeof...(Sets)> plainBlockMasks(const char *block)
 {
@@ -91,7 +91,7 @@ template <typename... Sets>
 }
 
 // Where the first code of `Set` stands in text[from, end), or the text's end (from <= end):
-// sixteen codes to a compare where the processor has vector compares, so that a long string is
+// sixteen codes to an SSE2 compare where the processor has SSE2, so that a long string is
 // passed in a few steps.
 template <typename Set>
 std::size_t firstOf(std::string_view text, std::size_t from)

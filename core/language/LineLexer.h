@@ -2,6 +2,7 @@
 
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandIndex.h"
+#include "core/language/StringsAndComments.h"
 #include "core/language/Token.h"
 #include "core/language/WordKey.h"
 
@@ -398,39 +399,21 @@ private:
         return p;
     }
 
-    // Where the line break from `p` on stands (its carriage return), or the text's end.
-    static std::size_t lineBreakFrom(std::string_view text, std::size_t p)
-    {
-        const char *data = text.data();
-        for (std::size_t from = p + 1; from < text.size();) {
-            const void *feed = std::memchr(data + from, '\n', text.size() - from);
-            if (!feed)
-                break;
-            const auto at = static_cast<std::size_t>(static_cast<const char *>(feed) - data);
-            if (data[at - 1] == '\r')
-                return at - 1;
-            from = at + 1;
-        }
-        return text.size();
-    }
-
+    // Strings and comments end as StringsAndComments.h has it; a lone line's end is its text's end.
     static std::size_t stringEnd(std::string_view text, std::size_t p)
     {
         if (reach == Reach::Line) {
-            const void *close = std::memchr(text.data() + p + 1, '"', text.size() - p - 1);
+            const void *close = std::memchr(text.data() + p + 1, kQuote, text.size() - p - 1);
             return close ? static_cast<std::size_t>(static_cast<const char *>(close) - text.data()) + 1 : text.size();
         }
-        std::size_t q = p + 1;
-        while (q < text.size() && text[q] != '"' && !(text[q] == '\r' && at(text, q + 1) == '\n'))
-            ++q;
-        return q < text.size() && text[q] == '"' ? q + 1 : q;
+        return qarmel::stringEnd(text, p);
     }
 
     static std::size_t commentEnd(std::string_view text, std::size_t p)
     {
         if (reach == Reach::Line)
             return text.size();
-        return lineBreakFrom(text, p);
+        return qarmel::commentEnd(text, p);
     }
 
     std::string_view m_text;

@@ -1,5 +1,7 @@
 #include "core/language/ProgramStops.h"
 
+#include "core/language/StringsAndComments.h"
+
 namespace qarmel {
 namespace {
 
@@ -48,13 +50,13 @@ void ProgramStops::load(std::size_t from)
 {
     m_block = from;
     // Store arrows and colons are alike here: stops outside strings and comments.
-    const auto masks =
-        codeMasks<AnyOf<'"'>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<'\n'>, AnyOf<'\r'>>(m_program, from);
+    const auto masks = codeMasks<AnyOf<kQuote>, AnyOf<kCommentMark>, AnyOf<kStoreArrow, ':'>, AnyOf<kLineBreakSecond>,
+                                 AnyOf<kLineBreakFirst>>(m_program, from);
     std::uint64_t quotes = masks[0];
     std::uint64_t comments = masks[1];
     std::uint64_t stops = masks[2];
     // A line break is the line feed of a "\r\n"; a line feed alone is a character like any other.
-    const std::uint64_t returnBefore = from > 0 && m_program[from - 1] == '\r' ? 1 : 0;
+    const std::uint64_t returnBefore = from > 0 && static_cast<Code>(m_program[from - 1]) == kLineBreakFirst ? 1 : 0;
     const std::uint64_t breaks = masks[3] & ((masks[4] << 1) | returnBefore);
     std::uint64_t commented = 0;
     const auto comment = [&](std::uint64_t range) {
@@ -68,9 +70,9 @@ void ProgramStops::load(std::size_t from)
         comment(breaks != 0 ? lowestBit(breaks) - 1 : ~std::uint64_t{0});
     const std::uint64_t carried = m_inString ? ~std::uint64_t{0} : 0;
     std::uint64_t inString = prefixParity(quotes) ^ carried;
-    // The first line break inside a string ends it as a closing quote would; the first comment
-    // mark outside strings hides everything up to its line's end. Either changes only what
-    // follows it, so the parity is taken again.
+    // Strings and comments end as StringsAndComments.h has it: the first line break inside a string
+    // ends it as a closing quote would; the first comment mark outside strings hides everything up
+    // to its line's end. Either changes only what follows it, so the parity is taken again.
     for (std::uint64_t odd; (odd = (breaks & inString) | (comments & ~inString)) != 0;) {
         const std::uint64_t first = lowestBit(odd);
         if ((first & breaks) != 0) {
