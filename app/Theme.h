@@ -31,6 +31,8 @@ inline const QColor kPaperDisabledInk(60, 69, 77);
 inline const QColor kSelection(59, 110, 165);
 inline const QColor kSelectionInk(255, 255, 255);
 inline const QColor kQuietInk(110, 120, 130);
+// Behind every match of the find window's text in the program.
+inline const QColor kFoundMatch(255, 214, 102);
 
 // Pads, catalog cards and the command search: dark ink on light cards, captions that light up
 // under the pointer, headings in the strips' blue.

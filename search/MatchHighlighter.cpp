@@ -2,6 +2,7 @@
 
 #include "app/PauseTimer.h"
 #include "app/ProgramTextArea.h"
+#include "app/Theme.h"
 #include "core/search/MatchFinder.h"
 
 #include <QEvent>
@@ -13,32 +14,26 @@ namespace {
 QTextCharFormat markFormat()
 {
     QTextCharFormat format;
-    format.setBackground(QColor(255, 214, 102));
+    format.setBackground(theme::kFoundMatch);
     return format;
 }
 
-// Program characters of a block's text followed by its line break.
-int programLengthWithBreak(const QTextBlock &block)
+// The earliest block that still leaves `margin` program characters before `block`'s start, or the
+// first; the text area says where each line stands in the program.
+QTextBlock widenBefore(const ProgramTextArea &txt, QTextBlock block, int margin)
 {
-    return block.length() - 1 + 2;
-}
-
-// The earliest block that still leaves `margin` program characters before `block`, or the first.
-QTextBlock widenBefore(QTextBlock block, int margin)
-{
-    for (int before = 0; before < margin && block.previous().isValid();) {
+    const int from = txt.programStart(block) - margin;
+    while (block.previous().isValid() && txt.programStart(block) > from)
         block = block.previous();
-        before += programLengthWithBreak(block);
-    }
     return block;
 }
 
-QTextBlock widenAfter(QTextBlock block, int margin)
+// The latest block that starts within `margin` program characters after `block`'s end, or the last.
+QTextBlock widenAfter(const ProgramTextArea &txt, QTextBlock block, int margin)
 {
-    for (int after = 0; after < margin && block.next().isValid();) {
-        after += 2 + block.next().length() - 1;
+    const int to = txt.programStart(block) + static_cast<int>(txt.lineCodes(block).size()) + margin;
+    while (block.next().isValid() && txt.programStart(block.next()) < to)
         block = block.next();
-    }
     return block;
 }
 
@@ -98,8 +93,8 @@ void MatchHighlighter::markInView()
     // word needs one more character on each side.
     const int margin = static_cast<int>(m_text.size()) + 1;
     const QRect view = m_txt.viewport()->rect();
-    const QTextBlock first = widenBefore(m_txt.cursorForPosition(view.topLeft()).block(), margin);
-    const QTextBlock last = widenAfter(m_txt.cursorForPosition(view.bottomRight()).block(), margin);
+    const QTextBlock first = widenBefore(m_txt, m_txt.cursorForPosition(view.topLeft()).block(), margin);
+    const QTextBlock last = widenAfter(m_txt, m_txt.cursorForPosition(view.bottomRight()).block(), margin);
     const int start = m_txt.programStart(first);
     const int end = m_txt.programStart(last) + last.length() - 1;
     const std::string_view excerpt =
