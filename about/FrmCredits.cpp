@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/FrmCredits.h"
 
 FrmCredits::FrmCredits(LinkOpener &links, MessageBoxes &messages, QWidget *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ErrorReporting.h"
 
 void reportFailure(MessageBoxes &messages, const QString &description)

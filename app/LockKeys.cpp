@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LockKeys.h"
 
 #include "platform/KeyboardLocks.h"

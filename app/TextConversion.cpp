@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TextConversion.h"
 
 QString fromUtf8(std::string_view text)

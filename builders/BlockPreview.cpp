@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "builders/BlockPreview.h"
 
 #include "app/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "builders/MenuTreeView.h"
 
 #include "app/CalculatorText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chars/CharacterPadWidget.h"
 
 #include "app/Fonts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chars/PadKey.h"
 
 #include "app/Fonts.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt side of each feature subsystem, built as one library per folder.
 add_subdirectory(builders)
 add_subdirectory(files)

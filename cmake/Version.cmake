@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version shown to the user: the project version, plus the commit when built from a checkout.
 set(QARMEL_VERSION_TEXT "${PROJECT_VERSION}")
 find_package(Git QUIET)

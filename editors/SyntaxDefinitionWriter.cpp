@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the KSyntaxHighlighting definition of the language (Kate, KDevelop) from the command
 // table, so that editors colour the same built-ins the checker knows.
 #include "core/language/CommandTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The points a save passes, for tests that stop the writer there (and kill it) to see that the

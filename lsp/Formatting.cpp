@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/language/DisplayName.h"
 #include "core/language/Indentation.h"
 #include "core/language/Lexer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the splash window's tune, an original tune composed for Qarmel, as a Standard MIDI File:
 //     qarmel_splash_tune_writer OUTPUT.mid
 // Eight bars in C major at 104 beats a minute (about nineteen seconds): a vibraphone melody over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FreedMemory.h"
 
 // Any C library header tells which C library this is.

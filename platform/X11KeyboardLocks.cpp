@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/KeyboardLocks.h"
 
 // Qt's headers first: X11's macros (None, Bool, ...) break them otherwise.

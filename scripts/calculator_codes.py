@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character set (data/charset.tsv) as every table generator reads it.
 
 One table feeds every mapping: `CharacterSet.codes` turns a name or form from the data files into

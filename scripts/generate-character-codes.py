@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the rows of the character-code table (core/text) from the character set.
 
     scripts/generate-character-codes.py CHARSET.tsv OUT.inc

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the rows of the built-in command table (core/language) from the command list.
 
     scripts/generate-command-table.py COMMANDS.tsv CHARSET.tsv OUT.inc

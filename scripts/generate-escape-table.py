@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the C++ table of the backslash names in Graph Link text program lines.
 
 Usage: generate-escape-table.py TABLE.tsv OUTPUT.cpp

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the tag tables of core/tokens from the tag data and the character set.
 
     scripts/generate-tag-tables.py DATA_DIR OUT_DIR

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing the editor need on Debian 12 (run as root).
 set -e
 export DEBIAN_FRONTEND=noninteractive

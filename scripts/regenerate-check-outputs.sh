@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the expected output of `qarmel check` beside each program of tests/data/check (NAME.txt
 # gives NAME.expected: what it prints, then its exit code). Run it when a message is meant to
 # change, then read the difference before committing it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
 # them; any report fails its test. Slower than .ci/run, so it is a separate run:
 #   scripts/run-sanitizers.sh [ctest arguments, e.g. -R core_]

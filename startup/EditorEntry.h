@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The editor's windows live in a library of their own, which `qarmel` opens only when it shows

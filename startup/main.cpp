@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The `qarmel` executable links Qt Core only: the command-line commands, --help and --version
 // answer without any GUI library, and the editor's windows come from a library opened on demand.
 #include "Version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Find Next click as the find window runs it (the program's codes, the core's walk, the
 // selection shown) against what a plain Qt editor does for the same click: QTextDocument::find
 // from the cursor in a QPlainTextEdit holding the same text. Sizes up to 10 MB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a 64 KB program file in the real window, against a plain read of the same file.
 #include "app/FrmMain.h"
 #include "app/ProgramTextArea.h"

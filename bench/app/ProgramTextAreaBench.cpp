@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text area itself: inserting into a 64 KB program and mapping positions through its blocks,
 // against a plain std::string insert of the same text.
 #include "app/ProgramTextArea.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the language support costs the user in the real window, against a bare QPlainTextEdit
 // holding the same text in the same run:
 //   - the longest stall of the GUI thread (its CPU time in one pass of the event loop) in the second after a key typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing one character in a 1 MB program in the real window, with the language support on
 // (highlighting, gutter, partners, checking after the pause) against the same window without it.
 // Measured once as the widget's insert plus the re-highlight of the touched line, and once with

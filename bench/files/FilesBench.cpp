@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and open through the core against two baselines over the same bytes, each measured in the
 // same iterations in thread CPU time: a plain copy ("x_copy") and a plain pass counting one byte
 // value ("x_pass"). The copy runs at memory speed, so x_copy grows as sizes fit the caches; x_pass

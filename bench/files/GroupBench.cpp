@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing and converting a group file against the least any reader must do with it, measured in
 // the same iterations in thread CPU time: a plain pass over the file's bytes plus the decoding of
 // its tokenized programs ("x_base"). Linear work keeps x_base flat from 64 KB to 1 MB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up, open and idle figures: a bare Qt window with a plain text area,
 // showing the file named on its command line, if any, as Latin-1 text with one line a paragraph.
 #include <QApplication>

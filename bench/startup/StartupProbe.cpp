@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X server in DISPLAY and reports, in milliseconds from its start:
 //   exit        when it exits (for command-line answers such as --version);
 //   window      when its first window is first painted;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opening a program, against the bare window opening the same file, as medians of alternating runs
 # on a private Xvfb server: `qarmel FILE` up to its main window painted after a key on the splash,
 # with the language support on and with every language switch off, then the peak memory with the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, command-line and idle figures of the editor against its yardsticks, as medians of
 # alternating runs on a private Xvfb server.
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]

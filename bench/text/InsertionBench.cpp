@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mapping positions in a 64 KB program, against a plain std::string insert of the same size.
 #include "core/text/DisplayText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding a tokenized program against a plain backwards pass over the same bytes: every iteration
 // times one pass and one decoding in the thread's CPU time, and the counter "x_pass" is the ratio of
 // their sums, so load on the machine moves both alike. Sizes from 1 KB up to the largest body a

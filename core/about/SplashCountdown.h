@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The splash window's countdown, one tick a second: the main window comes up on the fifth tick

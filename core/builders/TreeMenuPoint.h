@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a menu tree's pop-up menu opens: one fixed point of the main window, whatever the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pads/PopUpBuilder.h"
 
 #include "core/common/ChoiceList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/search/MatchFinder.h"
 
 #include "core/search/CaseFolding.h"

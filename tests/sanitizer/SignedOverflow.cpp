@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <climits>
 
 // Undefined behaviour on purpose: the sanitizer build must end this run with a failure.

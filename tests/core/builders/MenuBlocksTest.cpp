@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/builders/CustomBlock.h"
 #include "core/builders/ToolbarBlock.h"
 #include "tests/support/MenuTrees.h"

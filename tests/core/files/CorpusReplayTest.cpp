@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/Failure.h"
 #include "core/files/Conversion.h"
 #include "core/files/GraphLinkText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/language/AssignedVariables.h"
 #include "tests/core/language/ReferenceAssignedVariables.h"
 #include "tests/support/RealPrograms.h"

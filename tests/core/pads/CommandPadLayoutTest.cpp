@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pads/MiscPad.h"
 #include "core/pads/ModePad.h"
 #include "core/pads/ProgrammingPad.h"

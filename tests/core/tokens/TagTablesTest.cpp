@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tokens/TagTables.h"
 #include "core/tokens/Detokenizer.h"
 #include "core/tokens/TokenMessages.h"

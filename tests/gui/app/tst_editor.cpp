@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditCommands.h"
 #include "app/ErrorReporting.h"
 #include "app/FileStrip.h"

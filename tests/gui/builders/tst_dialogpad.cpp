@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CalculatorText.h"
 #include "app/PadStackWidget.h"
 #include "app/ProgramEditor.h"
