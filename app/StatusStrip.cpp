@@ -57,6 +57,12 @@ StatusStrip::StatusStrip(QWidget *parent)
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
     CaretPosition->setAccessibleName(caretPlaceName());
+    // Room for the places of a 10 MB program from the start, and no more asked for as the caret
+    // moves on: a label that grew with its numbers would widen the window and lay the whole
+    // program out again on a key.
+    CaretPosition->setMinimumWidth(CaretPosition->fontMetrics().horizontalAdvance(
+        tr("LINE %1  COLUMN %2").arg(QStringLiteral("0000000"), QStringLiteral("000000"))));
+    CaretPosition->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);

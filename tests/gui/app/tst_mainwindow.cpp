@@ -262,6 +262,23 @@ private slots:
         QVERIFY(!overlaps());
     }
 
+    // The caret's place has room for a 10 MB program's numbers from the start: as they grow, the
+    // window keeps its width instead of widening and laying the program out again.
+    void aGrowingCaretPlaceKeepsTheWindowsWidth()
+    {
+        window->resize(900, 600);
+        window->showCaretPlace("LINE 1  COLUMN 1");
+        QTest::qWait(50);
+        const int width = window->width();
+        const int minimum = window->minimumSizeHint().width();
+        window->showCaretPlace("LINE 6000003  COLUMN 123456");
+        QTest::qWait(50);
+        QCOMPARE(window->minimumSizeHint().width(), minimum);
+        QCOMPARE(window->width(), width);
+        QLabel *place = window->statusStrip().CaretPosition;
+        QVERIFY(place->width() >= place->fontMetrics().horizontalAdvance(place->text()));
+    }
+
     void offLightsCarryTheirTooltips()
     {
         const auto tooltips = window->statusStrip().findChildren<QLabel *>();
