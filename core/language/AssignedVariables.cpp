@@ -209,8 +209,9 @@ private:
     std::optional<Word> assigningWord(std::size_t start, std::size_t p)
     {
         const NameRun run = nameRun(m_program, p);
-        const auto known = std::find(kAssigningKeys.begin(), kAssigningKeys.end(), run.key);
-        if (run.key == 0 || known == kAssigningKeys.end())
+        const std::uint64_t key = wholeNameKey(run, p);
+        const auto known = std::find(kAssigningKeys.begin(), kAssigningKeys.end(), key);
+        if (key == 0 || known == kAssigningKeys.end())
             return std::nullopt;
         if (!mayJoinName(m_program, run.end))
             return Word{kAssigningInstructions[known - kAssigningKeys.begin()].filled, run.end};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/language/CodeClasses.h"
+#include "core/language/NameRun.h"
 #include "core/language/StringsAndComments.h"
 #include "core/language/WordKey.h"
 
@@ -21,25 +22,6 @@ namespace qarmel {
 // Where the variable of an assigning instruction stands among its arguments.
 enum class Filled { First, Every, Last, Second };
 
-// A run of name codes from a letter: its end and, for up to 8 codes, its word key (else 0).
-struct NameRun {
-    std::size_t end;
-    std::uint64_t key;
-};
-inline NameRun nameRun(std::string_view text, std::size_t start)
-{
-    std::uint64_t key = 0;
-    std::size_t end = start;
-    for (unsigned shift = 0; end < text.size(); ++end, shift += 8) {
-        const Code folded = foldedNameCode(text[end]);
-        if (folded == 0)
-            break;
-        if (shift < 8 * kLongestWord)
-            key |= std::uint64_t{folded} << shift;
-    }
-    return {end, end - start <= kLongestWord ? key : 0};
-}
-
 // Whether the code after a name run can make the lexer read more than the run: a sign that joins
 // a built-in name (mat▸list, cos´) or a folder mark (main\x).
 inline bool mayJoinName(std::string_view text, std::size_t runEnd)
@@ -47,7 +29,7 @@ inline bool mayJoinName(std::string_view text, std::size_t runEnd)
     return runEnd < text.size() && (joinsBuiltInName(text[runEnd]) || text[runEnd] == '\\');
 }
 
-// A name the statement assigns: a run of name codes with its key (see nameRun). A built-in among
+// A name the statement assigns: a run of name codes with its whole key (see wholeNameKey). A built-in among
 // them is the caller's to drop, and one joined to a sign or a folder mark the lexer's to read.
 struct NameSpan {
     std::size_t start;
@@ -72,7 +54,7 @@ inline std::optional<NameSpan> nameFrom(std::string_view text, std::size_t p)
     if (p == text.size() || codeClass(text[p]) != CodeClass::Letter)
         return std::nullopt;
     const NameRun run = nameRun(text, p);
-    return NameSpan{p, run.end, run.key, mayJoinName(text, run.end)};
+    return NameSpan{p, run.end, wholeNameKey(run, p), mayJoinName(text, run.end)};
 }
 
 namespace detail {
@@ -185,7 +167,7 @@ private:
             if (start < end && codeClass(m_text[start]) == CodeClass::Letter) {
                 const NameRun run = nameRun(m_text, start);
                 if (run.end == end)
-                    m_onName(NameSpan{start, end, run.key, false});
+                    m_onName(NameSpan{start, end, wholeNameKey(run, start), false});
             }
         }
         ++m_argument;

@@ -3,6 +3,7 @@
 
 #include "core/language/CodeClasses.h"
 #include "core/language/CommandIndex.h"
+#include "core/language/NameRun.h"
 #include "core/language/StringsAndComments.h"
 #include "core/language/Token.h"
 #include "core/language/WordKey.h"
@@ -325,30 +326,6 @@ private:
                 return builtIn(end, command);
         }
         return {p + 1, TokenKind::Unknown};
-    }
-
-    struct NameRun {
-        std::size_t end;
-        std::uint64_t key; // its first kLongestWord codes, folded (see WordKey.h)
-    };
-
-    // The run of name codes from p with its key.
-    [[gnu::always_inline]] static NameRun nameRun(std::string_view text, std::size_t p)
-    {
-        // The key's codes first, then the rest of a longer run: neither loop asks, per code,
-        // whether the key is full.
-        std::uint64_t key = 0;
-        std::size_t end = p;
-        const std::size_t keyEnd = std::min(text.size(), p + kLongestWord);
-        for (unsigned shift = 0; end < keyEnd; ++end, shift += 8) {
-            const Code folded = foldedNameCode(text[end]);
-            if (folded == 0)
-                return {end, key};
-            key |= std::uint64_t{folded} << shift;
-        }
-        while (end < text.size() && foldedNameCode(text[end]) != 0)
-            ++end;
-        return {end, key};
     }
 
     // A name, or the built-in it spells; a plain name costs one probe of the index.
