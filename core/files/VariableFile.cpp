@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
 
 namespace qarmel {
 namespace {
@@ -94,14 +93,6 @@ std::size_t calculatorOffset(std::string_view editorText, int caret)
             ++lineBreaks;
     }
     return position - lineBreaks;
-}
-
-// The low 16 bits of the byte sum; a wider sum wraps at a multiple of 2^16, so it keeps them.
-std::uint16_t checksumOf(std::string_view bytes)
-{
-    return static_cast<std::uint16_t>(
-        std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
-                        [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
 }
 
 // Appends calculator text to editor text: each 13 becomes "\r\n".

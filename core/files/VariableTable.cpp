@@ -119,10 +119,15 @@ VariableData variableData(std::string_view bytes, const VariableEntry &entry)
     if (bytes.size() - bodyAt < size + kChecksumSize)
         damaged();
     const std::string_view summed = bytes.substr(sizeWordAt, kSizeWordSize + size);
-    const auto sum = static_cast<std::uint16_t>(
-        std::accumulate(summed.begin(), summed.end(), std::uint32_t{0},
-                        [](std::uint32_t total, char c) { return total + static_cast<Code>(c); }));
-    return {bytes.substr(bodyAt, size), bodyAt, littleEndianAt(bytes, bodyAt + size, 2) == sum};
+    return {bytes.substr(bodyAt, size), bodyAt, littleEndianAt(bytes, bodyAt + size, 2) == checksumOf(summed)};
+}
+
+// A wider sum wraps at a multiple of 2^16, so it keeps the low 16 bits.
+std::uint16_t checksumOf(std::string_view bytes)
+{
+    return static_cast<std::uint16_t>(
+        std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
+                        [](std::uint32_t sum, char c) { return sum + static_cast<Code>(c); }));
 }
 
 } // namespace qarmel

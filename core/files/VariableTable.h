@@ -4,6 +4,7 @@
 #include "core/text/CharacterCodes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ struct VariableData {
 
 // The entry's data. Throws Failure with kDamagedMessage when it does not fit in the file.
 VariableData variableData(std::string_view bytes, const VariableEntry &entry);
+
+// A data block's checksum over its size word and body: the low 16 bits of the byte sum.
+std::uint16_t checksumOf(std::string_view bytes);
 
 // A name field of a header: up to its first zero byte.
 std::string headerName(std::string_view field);
