@@ -14,17 +14,7 @@ if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
     QARMEL_MEASURE_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
 fi
 
-probe="$build/bench/startup/startup_probe"
-bare="$build/bench/startup/bare_window"
-qarmel=${QARMEL:-$build/startup/qarmel}
-export QT_QPA_PLATFORM=xcb
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-median() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+. "$(dirname "$0")/measure-common.sh"
 
 # A program of ordinary lines cut to a size, as plain text both windows read alike.
 program() {

@@ -14,17 +14,8 @@ if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
     QARMEL_MEASURE_INSIDE=1 QARMEL=${QARMEL:-} exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
 fi
 
-probe="$build/bench/startup/startup_probe"
-bare="$build/bench/startup/bare_window"
+. "$(dirname "$0")/measure-common.sh"
 noop="$build/bench/startup/core_noop"
-qarmel=${QARMEL:-$build/startup/qarmel}
-export QT_QPA_PLATFORM=xcb
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-median() {
-    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 # One warm-up of each, so that every measured run finds the files in the page cache.
 "$probe" window "$bare" >/dev/null
@@ -40,7 +31,6 @@ while [ "$i" -lt "$runs" ]; do
     i=$((i + 1))
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 bare_ms=$(median "$tmp/bare")
 first_ms=$(median "$tmp/first")
 main_ms=$(median "$tmp/main")
