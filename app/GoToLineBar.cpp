@@ -49,7 +49,7 @@ void GoToLineBar::open()
     const QRect area(m_txt.mapTo(&m_window, QPoint(0, 0)), m_txt.size());
     const int width = std::min(kWidth, area.width() - 2 * kTopGap);
     setGeometry(area.center().x() - width / 2, area.top() + kTopGap, width, sizeHint().height());
-    m_field->setPlaceholderText(tr("1 to %1").arg(m_txt.document()->blockCount()));
+    m_field->setPlaceholderText(tr("1 to %1").arg(m_txt.lineCount()));
     m_field->clear();
     show();
     raise();
@@ -62,9 +62,7 @@ void GoToLineBar::goToTypedLine()
     const int line = m_field->text().toInt(&isNumber);
     if (!isNumber)
         return;
-    const QTextBlock block =
-        m_txt.document()->findBlockByNumber(std::clamp(line, 1, m_txt.document()->blockCount()) - 1);
-    QTextCursor caret(block);
+    QTextCursor caret(m_txt.firstBlockOfLine(std::clamp(line, 1, m_txt.lineCount()) - 1));
     m_txt.setTextCursor(caret);
     m_txt.centerCursor();
     dismiss();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramTextArea.h"
 
-#include "app/LongLineWrap.h"
 #include "app/TextConversion.h"
+#include "core/language/Lexer.h"
+#include "core/language/LinePieces.h"
 #include "core/text/Insertion.h"
 #include "core/text/LineEdits.h"
 #include "platform/FreedMemory.h"
@@ -10,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -17,7 +19,24 @@
 
 #include <algorithm>
 
-ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent), m_wrap(new LongLineWrap(*this))
+namespace {
+
+// A block that continues the line of the block before it carries this in its format. A format
+// stays with its block through every edit and comes back with it on undo, so the breaks between
+// pieces never need telling apart by anything else.
+constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
+
+QTextBlockFormat continuationFormat()
+{
+    QTextBlockFormat format;
+    format.setProperty(kContinuesLine, true);
+    return format;
+}
+
+} // namespace
+
+ProgramTextArea::ProgramTextArea(QWidget *parent)
+    : QPlainTextEdit(parent), m_changeStart(document()), m_changeEnd(document())
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -25,59 +44,244 @@ ProgramTextArea::ProgramTextArea(QWidget *parent) : QPlainTextEdit(parent), m_wr
     connect(document(), &QTextDocument::contentsChange, this, &ProgramTextArea::followChange);
 }
 
+bool ProgramTextArea::continuesLine(const QTextBlock &block)
+{
+    return block.blockFormat().hasProperty(kContinuesLine);
+}
+
+int ProgramTextArea::continuationsUpTo(int blockNumber) const
+{
+    return static_cast<int>(std::upper_bound(m_continuations.begin(), m_continuations.end(), blockNumber)
+                            - m_continuations.begin());
+}
+
 void ProgramTextArea::followChange(int position, int removed, int added)
 {
+    if (m_markingPieces)
+        return;
     // A change of the whole document may count the closing paragraph separator in both numbers.
     const int shownLength = document()->characterCount() - 1;
     added = std::clamp(shownLength - position, 0, added);
     removed = m_shownLength - shownLength + added;
     m_shownLength = shownLength;
 
-    const auto start = static_cast<std::size_t>(programPosition(position));
-    std::size_t end = start;
-    for (int i = 0; i < removed && end < m_program.size(); ++i)
-        end += m_program.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    const int firstBlock = document()->findBlock(position).blockNumber();
+    const int addedBreaks = document()->findBlock(position + added).blockNumber() - firstBlock;
+    const int blockCount = document()->blockCount();
+    const int removedBreaks = m_blockCount - blockCount + addedBreaks;
+    m_blockCount = blockCount;
 
+    // Blocks up to the first are as they were, so its program start still holds.
+    const int start = position + firstBlock - 2 * continuationsUpTo(firstBlock);
+    const int removedBetweenPieces = followPieces(firstBlock, addedBreaks, removedBreaks);
+    // A line break is one display character for two codes, a break between pieces one for none.
+    const int removedCodes = removed + removedBreaks - 2 * removedBetweenPieces;
+    const auto from = std::min(static_cast<std::size_t>(start), m_program.size());
+    m_program.replace(from, static_cast<std::size_t>(std::max(removedCodes, 0)), shownCodes(position, added));
+
+    keepBreakBefore(document()->findBlockByNumber(firstBlock));
+    m_changeStart.setPosition(position);
+    m_changeEnd.setPosition(position + added);
+    const auto needsTidying = [](const QTextBlock &block) {
+        return block.length() - 1 > static_cast<int>(qarmel::kLongLine)
+               || (continuesLine(block) && block.length() == 1);
+    };
+    if (!m_tidyPending && (needsTidying(m_changeStart.block()) || needsTidying(m_changeEnd.block()))) {
+        m_tidyPending = true;
+        QTimer::singleShot(0, this, &ProgramTextArea::tidyPieces);
+    }
+}
+
+int ProgramTextArea::followPieces(int firstBlock, int addedBreaks, int removedBreaks)
+{
+    const auto gone = std::upper_bound(m_continuations.begin(), m_continuations.end(), firstBlock);
+    const auto kept = std::upper_bound(gone, m_continuations.end(), firstBlock + removedBreaks);
+    const auto removedBetweenPieces = static_cast<int>(kept - gone);
+    std::for_each(kept, m_continuations.end(), [&](int &number) { number += addedBreaks - removedBreaks; });
+    const auto at = m_continuations.erase(gone, kept);
+    if (!m_piecesInHistory || addedBreaks == 0)
+        return removedBetweenPieces;
+    // Undo and redo bring pieces back with their formats.
+    std::vector<int> added;
+    QTextBlock block = document()->findBlockByNumber(firstBlock);
+    for (int i = 1; i <= addedBreaks; ++i) {
+        block = block.next();
+        if (continuesLine(block))
+            added.push_back(firstBlock + i);
+    }
+    m_continuations.insert(at, added.begin(), added.end());
+    return removedBetweenPieces;
+}
+
+void ProgramTextArea::keepBreakBefore(const QTextBlock &block)
+{
+    // The same for a removal by the text area's own keys (see removeSelected), after the change.
+    const bool continues = std::binary_search(m_continuations.begin(), m_continuations.end(), block.blockNumber());
+    if (continuesLine(block) == continues)
+        return;
+    const QScopedValueRollback marking(m_markingPieces, true);
+    QTextCursor edit(block);
+    edit.joinPreviousEditBlock();
+    edit.setBlockFormat(continues ? continuationFormat() : QTextBlockFormat());
+    edit.endEditBlock();
+}
+
+std::string ProgramTextArea::shownCodes(int position, int length) const
+{
     QTextCursor cursor(document());
     cursor.setPosition(position);
-    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
     // The same characters as the document's plain text gives: no-break spaces read as spaces.
-    const QString shown = cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' '));
-    m_program.replace(start, end - start, codesOf(shown).program);
+    QString shown = cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' '));
+    if (m_continuations.empty() && !m_piecesInHistory)
+        return codesOf(shown).program;
+    // Breaks between pieces stand for no codes.
+    QString codes;
+    codes.reserve(shown.size());
+    QTextBlock block = document()->findBlock(position);
+    for (const QChar c : shown) {
+        if (c != QChar::ParagraphSeparator) {
+            codes += c;
+            continue;
+        }
+        block = block.next();
+        if (!continuesLine(block))
+            codes += c;
+    }
+    return codesOf(codes).program;
 }
 
 void ProgramTextArea::setProgram(std::string_view program)
 {
-    const QString text = shownText(qarmel::cutAtCodeZero(program));
-    m_wrap->expect(text);
-    setPlainText(text);
+    const std::string_view codes = qarmel::cutAtCodeZero(program);
+    m_continuations.clear();
+    m_piecesInHistory = false;
+    // Long lines are handed over already cut, so that no long line is ever laid out whole.
+    std::vector<std::size_t> cuts;
+    std::vector<int> continuations;
+    int line = 0;
+    for (std::size_t start = 0;; ++line) {
+        const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
+        for (const std::size_t cut : qarmel::pieceStarts(codes.substr(start, span.end - start))) {
+            cuts.push_back(start + cut);
+            continuations.push_back(line + static_cast<int>(continuations.size()) + 1);
+        }
+        if (span.next == span.end)
+            break;
+        start = span.next;
+    }
+    if (cuts.empty()) {
+        setPlainText(shownText(codes));
+    } else {
+        std::string pieced;
+        pieced.reserve(codes.size() + 2 * cuts.size());
+        std::size_t from = 0;
+        for (const std::size_t cut : cuts) {
+            pieced.append(codes.substr(from, cut - from)).append("\r\n");
+            from = cut;
+        }
+        pieced.append(codes.substr(from));
+        setPlainText(shownText(pieced));
+        markContinuations(std::move(continuations), codes);
+    }
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
     // of the old program too.
     QTimer::singleShot(kReturnMemoryMs, this, [] { returnFreedMemory(); });
 }
 
+void ProgramTextArea::markContinuations(std::vector<int> continuations, std::string_view program)
+{
+    {
+        const QScopedValueRollback marking(m_markingPieces, true);
+        // The pieces are part of the text as it opens, not a step to undo.
+        document()->setUndoRedoEnabled(false);
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        for (const int number : continuations) {
+            cursor.setPosition(document()->findBlockByNumber(number).position());
+            cursor.setBlockFormat(continuationFormat());
+        }
+        cursor.endEditBlock();
+        document()->setUndoRedoEnabled(true);
+        document()->setModified(false);
+    }
+    m_continuations = std::move(continuations);
+    m_piecesInHistory = true;
+    m_program.assign(program);
+}
+
 int ProgramTextArea::programLength() const
 {
-    // Each block separator is one display character but two program characters.
+    // Each line break is one display character but two program characters; a break between
+    // pieces is one display character and none in the program.
     const QTextDocument *doc = document();
-    return doc->characterCount() - 1 + doc->blockCount() - 1;
+    const auto continuations = static_cast<int>(m_continuations.size());
+    return doc->characterCount() - 1 + doc->blockCount() - 1 - 2 * continuations;
 }
 
 int ProgramTextArea::programPosition(int displayPosition) const
 {
-    return displayPosition + document()->findBlock(displayPosition).blockNumber();
+    const QTextBlock block = document()->findBlock(displayPosition);
+    return displayPosition - block.position() + programStart(block);
 }
 
 int ProgramTextArea::programStart(const QTextBlock &block) const
 {
-    return block.position() + block.blockNumber();
+    const int number = block.blockNumber();
+    return block.position() + number - 2 * continuationsUpTo(number);
 }
 
 std::string_view ProgramTextArea::lineCodes(const QTextBlock &block) const
 {
     const auto start = std::min(static_cast<std::size_t>(programStart(block)), m_program.size());
     return std::string_view(m_program).substr(start, static_cast<std::size_t>(block.length() - 1));
+}
+
+int ProgramTextArea::lineCount() const
+{
+    return document()->blockCount() - static_cast<int>(m_continuations.size());
+}
+
+int ProgramTextArea::lineNumber(const QTextBlock &block) const
+{
+    return block.blockNumber() - continuationsUpTo(block.blockNumber());
+}
+
+QTextBlock ProgramTextArea::firstBlockOfLine(int line) const
+{
+    // The continuation at index i belongs to line number (i - index - 1): those of earlier lines
+    // come before the line's first block.
+    const auto earlier = std::partition_point(m_continuations.begin(), m_continuations.end(), [&](const int &number) {
+        return number - static_cast<int>(&number - m_continuations.data()) <= line;
+    });
+    return document()->findBlockByNumber(line + static_cast<int>(earlier - m_continuations.begin()));
+}
+
+ProgramTextArea::LinePlace ProgramTextArea::linePlace(int displayPosition) const
+{
+    const QTextBlock block = document()->findBlock(displayPosition);
+    const int line = lineNumber(block);
+    return {line, programPosition(displayPosition) - programStart(firstBlockOfLine(line))};
+}
+
+int ProgramTextArea::displayPosition(LinePlace place) const
+{
+    QTextBlock block = firstBlockOfLine(place.line);
+    int column = place.column;
+    while (column > block.length() - 1 && continuesLine(block.next())) {
+        column -= block.length() - 1;
+        block = block.next();
+    }
+    return block.position() + std::min(column, block.length() - 1);
+}
+
+ProgramTextArea::ProgramLine ProgramTextArea::programLine(const QTextBlock &block) const
+{
+    const int start = programStart(firstBlockOfLine(lineNumber(block)));
+    const auto from = std::min(static_cast<std::size_t>(start), m_program.size());
+    const qarmel::LineSpan span = qarmel::lineFrom(m_program, from);
+    return {start, std::string_view(m_program).substr(from, span.end - from)};
 }
 
 int ProgramTextArea::displayPosition(int programPosition) const
@@ -88,14 +292,13 @@ int ProgramTextArea::displayPosition(int programPosition) const
     int high = doc->blockCount() - 1;
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        const QTextBlock block = doc->findBlockByNumber(middle);
-        if (block.position() + middle <= programPosition)
+        if (programStart(doc->findBlockByNumber(middle)) <= programPosition)
             low = middle;
         else
             high = middle - 1;
     }
     const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = std::clamp(programPosition - (block.position() + low), 0, block.length() - 1);
+    const int offset = std::clamp(programPosition - programStart(block), 0, block.length() - 1);
     return block.position() + offset;
 }
 
@@ -131,20 +334,89 @@ void ProgramTextArea::setSelection(int start, int length)
 
 std::string ProgramTextArea::selectedProgram() const
 {
-    return codesOf(textCursor().selection().toPlainText()).program;
+    return m_program.substr(static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionLength()));
 }
 
 void ProgramTextArea::removeSelection()
 {
-    textCursor().removeSelectedText();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    removeSelected(cursor);
+    cursor.endEditBlock();
 }
 
 void ProgramTextArea::insertProgram(int position, std::string_view text)
 {
     QTextCursor cursor = textCursor();
     cursor.setPosition(displayPosition(position));
-    cursor.insertText(shownText(text));
+    insertCodes(cursor, text);
     setTextCursor(cursor);
+}
+
+void ProgramTextArea::insertCodes(QTextCursor &cursor, std::string_view codes)
+{
+    cursor.beginEditBlock();
+    removeSelected(cursor);
+    const int start = cursor.position();
+    const bool breaksLines = codes.find("\r\n") != std::string_view::npos;
+    const bool holdsLongLine = codes.size() > qarmel::kLongLine && [&] {
+        for (std::size_t start = 0;;) {
+            const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
+            if (span.end - start > qarmel::kLongLine)
+                return true;
+            if (span.next == span.end)
+                return false;
+            start = span.next;
+        }
+    }();
+    // New blocks take the cursor's block format, which must not make a line break a break between pieces.
+    if (!holdsLongLine && !(breaksLines && continuesLine(cursor.block()))) {
+        cursor.insertText(shownText(codes));
+    } else {
+        insertLines(cursor, codes);
+    }
+    // The text joined at either end may make a block too long.
+    cutIfLong(cursor.block());
+    cutIfLong(document()->findBlock(start));
+    cursor.endEditBlock();
+}
+
+void ProgramTextArea::insertLines(QTextCursor &cursor, std::string_view codes)
+{
+    for (std::size_t start = 0;;) {
+        const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
+        const std::string_view line = codes.substr(start, span.end - start);
+        std::size_t from = 0;
+        for (const std::size_t cut : qarmel::pieceStarts(line)) {
+            cursor.insertText(shownText(line.substr(from, cut - from)));
+            cursor.insertBlock(continuationFormat());
+            from = cut;
+        }
+        cursor.insertText(shownText(line.substr(from)));
+        if (span.next == span.end)
+            break;
+        cursor.insertBlock(QTextBlockFormat());
+        start = span.next;
+    }
+    m_piecesInHistory = true;
+}
+
+void ProgramTextArea::removeSelected(QTextCursor &cursor)
+{
+    // Removing whole blocks from a block's start leaves the format of the block after them, as
+    // though the break before them went: the break before the selection stays what it was.
+    const bool continues = continuesLine(document()->findBlock(cursor.selectionStart()));
+    cursor.removeSelectedText();
+    if (continuesLine(cursor.block()) != continues)
+        cursor.setBlockFormat(continues ? continuationFormat() : QTextBlockFormat());
+}
+
+void ProgramTextArea::breakLine(QTextCursor &cursor)
+{
+    cursor.beginEditBlock();
+    removeSelected(cursor);
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.endEditBlock();
 }
 
 void ProgramTextArea::setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks)
@@ -181,6 +453,16 @@ void ProgramTextArea::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    if (keyAtPieceBreak(event))
+        return;
+    // Enter never adds a line break inside a line (Shift+Enter would), nor makes one a break between pieces.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QTextCursor cursor = textCursor();
+        breakLine(cursor);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
     const QString text = event->text();
     const bool typesCharacters = !text.isEmpty() && text.at(0).isPrint();
     if (typesCharacters && !codesOf(text).leftOut.empty()) {
@@ -202,6 +484,14 @@ void ProgramTextArea::inputMethodEvent(QInputMethodEvent *event)
     insertTyped(commit);
 }
 
+QMimeData *ProgramTextArea::createMimeDataFromSelection() const
+{
+    // Dragged text moves as its codes: breaks between pieces are not line breaks.
+    auto *data = new QMimeData;
+    data->setText(shownText(selectedProgram()));
+    return data;
+}
+
 bool ProgramTextArea::canInsertFromMimeData(const QMimeData *source) const
 {
     // Dropped files are opened by the window, not pasted as their names.
@@ -216,8 +506,11 @@ void ProgramTextArea::insertFromMimeData(const QMimeData *source)
 void ProgramTextArea::insertTyped(const QString &text)
 {
     const qarmel::EncodedText encoded = codesOf(text);
-    if (!encoded.program.empty())
-        textCursor().insertText(shownText(encoded.program));
+    if (!encoded.program.empty()) {
+        QTextCursor cursor = textCursor();
+        insertCodes(cursor, encoded.program);
+        setTextCursor(cursor);
+    }
     ensureCursorVisible();
     if (!encoded.leftOut.empty())
         emit charactersLeftOut(QString::fromStdU16String(encoded.leftOut));
@@ -228,21 +521,15 @@ void ProgramTextArea::replaceWholeProgram(std::string_view program, CaretKept ke
     const int caret = caretPosition();
     const int scroll = verticalScrollBar()->value();
     const std::vector<qarmel::LineEdit> edits = qarmel::lineEdits(m_program, program);
-    // Edits may join or lengthen lines: a program that can hold a long line is looked at whole
-    // first, so that no long line is laid out with word wrap on the way.
-    if (program.size() > LongLineWrap::kLongLine)
-        m_wrap->expect(shownText(program));
     {
         UndoStep step(*this);
         QTextCursor edit(document());
-        const auto displayAt = [this](qarmel::LinePlace place) {
-            return document()->findBlockByNumber(place.line).position() + place.column;
-        };
+        const auto displayAt = [this](qarmel::LinePlace place) { return displayPosition({place.line, place.column}); };
         // From the last to the first, so that the places of the earlier ones still hold.
         for (auto next = edits.rbegin(); next != edits.rend(); ++next) {
             edit.setPosition(displayAt(next->from));
             edit.setPosition(displayAt(next->to), QTextCursor::KeepAnchor);
-            edit.insertText(shownText(next->inserted));
+            insertCodes(edit, next->inserted);
         }
     }
     if (kept == CaretKept::AtItsPosition) {
@@ -253,4 +540,82 @@ void ProgramTextArea::replaceWholeProgram(std::string_view program, CaretKept ke
         setTextCursor(moved);
     }
     verticalScrollBar()->setValue(scroll);
+}
+
+bool ProgramTextArea::keyAtPieceBreak(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_continuations.empty() || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
+        return false;
+    QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const bool atPieceStart = cursor.atBlockStart() && continuesLine(block);
+    const bool atPieceEnd = cursor.atBlockEnd() && block.next().isValid() && continuesLine(block.next());
+    const QTextCursor::MoveMode mode =
+        modifiers == Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (mode == QTextCursor::MoveAnchor && cursor.hasSelection())
+        return false;
+    // The end of one piece and the start of the next are one place in the line: a key steps over
+    // the break as well as over the character beyond it.
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (!atPieceStart)
+            return false;
+        cursor.movePosition(QTextCursor::PreviousCharacter, mode, 2);
+        break;
+    case Qt::Key_Right:
+        if (!atPieceEnd)
+            return false;
+        cursor.movePosition(QTextCursor::NextCharacter, mode, 2);
+        break;
+    case Qt::Key_Backspace:
+        if (!atPieceStart)
+            return false;
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        cursor.deletePreviousChar();
+        break;
+    case Qt::Key_Delete:
+        if (!atPieceEnd)
+            return false;
+        cursor.movePosition(QTextCursor::NextCharacter);
+        cursor.deleteChar();
+        break;
+    default:
+        return false;
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
+void ProgramTextArea::tidyPieces()
+{
+    m_tidyPending = false;
+    QTextCursor edit(document());
+    // Part of the edit that made the need: one undo takes both back.
+    edit.joinPreviousEditBlock();
+    for (QTextCursor *edge : {&m_changeEnd, &m_changeStart}) {
+        const QTextBlock block = edge->block();
+        if (!cutIfLong(block) && continuesLine(block) && block.length() == 1) {
+            edit.setPosition(block.position());
+            edit.deletePreviousChar();
+        }
+    }
+    edit.endEditBlock();
+}
+
+bool ProgramTextArea::cutIfLong(const QTextBlock &block)
+{
+    if (block.length() - 1 <= static_cast<int>(qarmel::kLongLine))
+        return false;
+    // From the block's own text: the codes may not have followed yet within an edit.
+    const std::vector<std::size_t> cuts = qarmel::pieceStarts(codesOf(block.text()).program);
+    QTextCursor edit(document());
+    // From the last cut, so that the places of the earlier ones still hold.
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        edit.setPosition(block.position() + static_cast<int>(*cut));
+        edit.insertBlock(continuationFormat());
+    }
+    m_piecesInHistory = true;
+    return true;
 }

@@ -6,12 +6,13 @@
 #include <array>
 #include <string>
 #include <string_view>
-
-class LongLineWrap;
+#include <vector>
 
 // The program text area. It speaks the calculator's terms: the text is calculator codes, one byte
 // each, with "\r\n" line breaks, and every position counts a line break as two. On screen each
-// code is its Unicode look-alike and each line break a paragraph break.
+// code is its Unicode look-alike and each line break a paragraph break. A line too long to lay out
+// on every key is shown as pieces, a block each (see LinePieces.h): the breaks between its pieces
+// are the screen's alone, stand for no codes, and are kept, undone and redone with the text.
 class ProgramTextArea : public QPlainTextEdit {
     Q_OBJECT
 
@@ -48,10 +49,33 @@ public:
 
     int displayPosition(int programPosition) const;
     int programPosition(int displayPosition) const;
-    // Where a block's line starts in the program, and its codes without the line break: the one
-    // place that knows how lines of the display stand in the program.
+    // Where a block starts in the program, and its codes without the line break (a piece's codes
+    // for a piece of a long line): the one place that knows how blocks stand in the program.
     int programStart(const QTextBlock &block) const;
     std::string_view lineCodes(const QTextBlock &block) const;
+
+    // The program's lines, counted from 0, and the blocks that show them.
+    static bool continuesLine(const QTextBlock &block);
+    int lineCount() const;
+    int lineNumber(const QTextBlock &block) const;
+    QTextBlock firstBlockOfLine(int line) const;
+    // A display position's line and column, from 0, in codes.
+    struct LinePlace {
+        int line;
+        int column;
+    };
+    LinePlace linePlace(int displayPosition) const;
+    // Reads only the blocks up to the place, so it holds while later lines are being edited.
+    int displayPosition(LinePlace place) const;
+    // The whole line a block shows, and where it starts in the program.
+    struct ProgramLine {
+        int start;
+        std::string_view codes;
+    };
+    ProgramLine programLine(const QTextBlock &block) const;
+
+    // Breaks the line at the cursor, replacing its selection, as the Enter key does.
+    void breakLine(QTextCursor &cursor);
 
     // Features mark text each in a layer of their own; the text area shows every layer, later
     // layers on top, so one feature's marks never wipe out another's.
@@ -60,9 +84,6 @@ public:
 
     // Keeps room at the left of the text for a gutter drawn there.
     void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
-
-    // How the lines wrap: word wrap, or anywhere while a line far longer than the view is held.
-    const LongLineWrap &lineWrap() const { return *m_wrap; }
 
     // Makes every change to the text while it lives one undo step, for commands that insert or
     // remove in several pieces.
@@ -87,6 +108,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     // Brings the codes up to date after the document changed the display characters from
@@ -96,10 +118,42 @@ private:
     // Inserts user text at the cursor, replacing its selection as typing does, without the
     // characters that have no code.
     void insertTyped(const QString &text);
+    // Inserts codes at the cursor, replacing its selection: line breaks as lines of their own,
+    // long lines in pieces.
+    void insertCodes(QTextCursor &cursor, std::string_view codes);
+    void insertLines(QTextCursor &cursor, std::string_view codes);
+    // The codes the document shows from `position` on for `length` display characters.
+    std::string shownCodes(int position, int length) const;
 
-    LongLineWrap *m_wrap;
+    // Marks the blocks of a new program that continue a line, in one step that is not undone.
+    void markContinuations(std::vector<int> continuations, std::string_view program);
+    // The number of blocks up to `blockNumber` that continue a line.
+    int continuationsUpTo(int blockNumber) const;
+    // Follows the blocks that continue a line through a change of the document; gives how many of
+    // the removed breaks were between pieces.
+    int followPieces(int firstBlock, int addedBreaks, int removedBreaks);
+    void removeSelected(QTextCursor &cursor);
+    void keepBreakBefore(const QTextBlock &block);
+    // Moves the caret or deletes across a break between pieces as across any other place in a
+    // line; false for every other key.
+    bool keyAtPieceBreak(QKeyEvent *event);
+    // After an edit: a block that grew too long is cut, and an emptied piece goes.
+    void tidyPieces();
+    // Cuts a block longer than a long line into pieces; false when it is not that long.
+    bool cutIfLong(const QTextBlock &block);
+
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
     std::string m_program;
     // The display length the codes stand for, to tell how much a change removed.
     int m_shownLength = 0;
+    int m_blockCount = 1;
+    // The numbers of the blocks that continue a line, ascending; empty for almost every program.
+    std::vector<int> m_continuations;
+    // Whether undo or redo can bring pieces back: until then a change holds none.
+    bool m_piecesInHistory = false;
+    bool m_markingPieces = false;
+    // The edges of the last changes, looked at once the edit is done.
+    QTextCursor m_changeStart;
+    QTextCursor m_changeEnd;
+    bool m_tidyPending = false;
 };

@@ -72,7 +72,7 @@ bool TabIndentation::eventFilter(QObject *watched, QEvent *event)
 void TabIndentation::indentAtCaret()
 {
     QTextCursor caret = m_txt.textCursor();
-    caret.insertText(spaces(qarmel::spacesToNextStop(caret.positionInBlock())));
+    caret.insertText(spaces(qarmel::spacesToNextStop(m_txt.linePlace(caret.selectionStart()).column)));
     m_txt.setTextCursor(caret);
     m_txt.ensureCursorVisible();
 }
@@ -90,15 +90,9 @@ void TabIndentation::shiftLines(bool inwards)
     QTextCursor edit(m_txt.document());
     edit.beginEditBlock();
     for (QTextBlock line = first; line.isValid(); line = line.next()) {
-        edit.setPosition(line.position());
-        if (inwards) {
-            if (!line.text().isEmpty())
-                edit.insertText(spaces(qarmel::kIndentWidth));
-        } else {
-            edit.setPosition(line.position() + qarmel::outdentWidth(line.text().toStdString()),
-                             QTextCursor::KeepAnchor);
-            edit.removeSelectedText();
-        }
+        // Only where a line starts: the later pieces of a long line are not lines.
+        if (!ProgramTextArea::continuesLine(line))
+            shiftLine(edit, line, inwards);
         if (line == last)
             break;
     }
@@ -110,6 +104,18 @@ void TabIndentation::shiftLines(bool inwards)
         lines.setPosition(first.position());
         lines.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
         m_txt.setTextCursor(lines);
+    }
+}
+
+void TabIndentation::shiftLine(QTextCursor &edit, const QTextBlock &line, bool inwards)
+{
+    edit.setPosition(line.position());
+    if (inwards) {
+        if (!line.text().isEmpty())
+            edit.insertText(spaces(qarmel::kIndentWidth));
+    } else {
+        edit.setPosition(line.position() + qarmel::outdentWidth(line.text().toStdString()), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
     }
 }
 

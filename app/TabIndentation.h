@@ -5,6 +5,8 @@
 
 class ProgramTextArea;
 class QKeyEvent;
+class QTextBlock;
+class QTextCursor;
 
 // Tab and Shift+Tab as in a code editor: with a selection they indent or outdent its lines by
 // one level as one undo step; without one, Tab types spaces to the next indentation stop and
@@ -22,6 +24,7 @@ protected:
 private:
     void indentAtCaret();
     void shiftLines(bool inwards);
+    void shiftLine(QTextCursor &edit, const QTextBlock &line, bool inwards);
     void moveFocus(bool forwards);
 
     ProgramTextArea &m_txt;

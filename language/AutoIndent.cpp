@@ -62,11 +62,11 @@ bool AutoIndent::eventFilter(QObject *watched, QEvent *event)
 void AutoIndent::startIndentedLine()
 {
     QTextCursor cursor = m_txt.textCursor();
+    const ProgramTextArea::LinePlace at = m_txt.linePlace(cursor.selectionStart());
+    const ProgramTextArea::ProgramLine line = m_txt.programLine(m_txt.firstBlockOfLine(at.line));
+    const int indentation = newLineIndentation(line.codes.substr(0, static_cast<std::size_t>(at.column)));
     cursor.beginEditBlock();
-    cursor.removeSelectedText();
-    const QString before = cursor.block().text().left(cursor.positionInBlock());
-    const int indentation = newLineIndentation(codesOf(before).program);
-    cursor.insertBlock();
+    m_txt.breakLine(cursor);
     cursor.insertText(QString(indentation, QLatin1Char(' ')));
     cursor.endEditBlock();
     m_txt.setTextCursor(cursor);
@@ -88,6 +88,9 @@ void AutoIndent::alignClosingWord()
     if (caret.hasSelection())
         return;
     const QTextBlock block = caret.block();
+    // A closing word starts its line, never a later piece of a long one.
+    if (ProgramTextArea::continuesLine(block))
+        return;
     const std::string line = codesOf(block.text()).program;
     const int spaces = qarmel::leadingSpaces(line);
     const auto tokens = qarmel::lexLine(line);

@@ -109,8 +109,9 @@ void LanguageSupport::showCaretPosition()
         m_window.showCaretPlace({});
         return;
     }
-    const QTextCursor caret = m_window.Txt().textCursor();
-    m_window.showCaretPlace(tr("LINE %1  COLUMN %2").arg(caret.blockNumber() + 1).arg(caret.positionInBlock() + 1));
+    const ProgramTextArea &txt = m_window.Txt();
+    const ProgramTextArea::LinePlace caret = txt.linePlace(txt.textCursor().position());
+    m_window.showCaretPlace(tr("LINE %1  COLUMN %2").arg(caret.line + 1).arg(caret.column + 1));
 }
 
 void LanguageSupport::goToProblem(int position)

@@ -39,7 +39,7 @@ void LineNumberGutter::setShown(bool shown)
 
 int LineNumberGutter::widthNeeded() const
 {
-    const int digits = std::max(kMinimumDigits, static_cast<int>(QString::number(m_txt.blockCount()).size()));
+    const int digits = std::max(kMinimumDigits, static_cast<int>(QString::number(m_txt.lineCount()).size()));
     return kMarkWidth + m_txt.fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kRightPadding;
 }
 
@@ -80,7 +80,7 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     painter.setFont(m_txt.font());
     painter.setRenderHint(QPainter::Antialiasing);
     const int lineHeight = m_txt.fontMetrics().height();
-    const int caretLine = m_txt.textCursor().blockNumber();
+    const int caretLine = m_txt.lineNumber(m_txt.textCursor().block());
     const int numberRight = width() - kRightPadding;
     const int bottom = event->rect().bottom();
     // The viewport starts at the gutter's top, so a block's place in the viewport is its place here.
@@ -88,10 +88,13 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
         const int top = m_txt.cursorRect(QTextCursor(block)).top();
         if (top > bottom)
             break;
-        const QRect numberRect(0, top, numberRight, lineHeight);
-        painter.setPen(block.blockNumber() == caretLine ? languageTheme::kGutterCurrentNumber
-                                                        : languageTheme::kGutterNumber);
-        painter.drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(block.blockNumber() + 1));
+        // The pieces of a long line after its first show no number of their own.
+        if (!ProgramTextArea::continuesLine(block)) {
+            const int line = m_txt.lineNumber(block);
+            const QRect numberRect(0, top, numberRight, lineHeight);
+            painter.setPen(line == caretLine ? languageTheme::kGutterCurrentNumber : languageTheme::kGutterNumber);
+            painter.drawText(numberRect, Qt::AlignRight | Qt::AlignVCenter, QString::number(line + 1));
+        }
         const auto &problems = LineProblems::of(block);
         if (!problems.empty()) {
             const int diameter = std::min(kMarkWidth - 4, lineHeight - 4);

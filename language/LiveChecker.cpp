@@ -97,9 +97,16 @@ void LiveChecker::checkNow()
 void LiveChecker::show(std::vector<ListedProblem> problems)
 {
     // Only the lines that had problems or have them now are touched, each found by its number.
+    // By block number: the pieces of a long line each carry the problems that start in them.
     std::map<int, std::vector<LineProblem>> onLines;
-    for (const ListedProblem &problem : problems)
-        onLines[problem.line - 1].push_back({problem.column - 1, problem.length, problem.severity, problem.message});
+    for (const ListedProblem &problem : problems) {
+        if (problem.line > m_txt.lineCount())
+            continue;
+        const int at = m_txt.displayPosition({problem.line - 1, problem.column - 1});
+        const QTextBlock block = m_txt.document()->findBlock(at);
+        onLines[block.blockNumber()].push_back(
+            {at - block.position(), problem.length, problem.severity, problem.message});
+    }
     const std::vector<LineProblems *> before(m_marked->begin(), m_marked->end());
     LineProblems::Marked kept;
     for (auto &[line, onLine] : onLines) {

@@ -53,10 +53,10 @@ void PartnerMarker::mark()
     if (!m_active)
         return show({});
     const QTextCursor caret = m_txt.textCursor();
-    const std::string_view line = m_txt.lineCodes(caret.block());
-    const int lineStart = m_txt.programStart(caret.block());
+    // The whole line, for a long one too: a bracket's partner may stand in another piece of it.
+    const auto [lineStart, line] = m_txt.programLine(caret.block());
     const auto tokens = qarmel::lexLine(line);
-    for (const qarmel::Token *token : tokensAtCaret(tokens, caret.positionInBlock())) {
+    for (const qarmel::Token *token : tokensAtCaret(tokens, m_txt.caretPosition() - lineStart)) {
         if (token->kind == qarmel::TokenKind::Bracket) {
             if (const auto partner = qarmel::bracketPartner(line, token->position))
                 return show({{lineStart + token->position, 1}, {lineStart + *partner, 1}});

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/language/LinePieces.h"
+
+#include "core/language/Lexer.h"
+
+#include <algorithm>
+
+namespace qarmel {
+namespace {
+
+// A sign that follows what stands before it (a comma, an operator, a closing bracket) stays with
+// it: wrapping breaks a row after such a sign, so a piece starting with one shows it on a row alone.
+bool startsAPiece(const Token &token, std::string_view line)
+{
+    switch (token.kind) {
+    case TokenKind::Comma:
+    case TokenKind::Colon:
+    case TokenKind::Operator:
+    case TokenKind::StoreArrow:
+        return false;
+    case TokenKind::Bracket:
+        return std::string_view("([{").find(line[static_cast<std::size_t>(token.position)]) != std::string_view::npos;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::vector<std::size_t> pieceStarts(std::string_view line)
+{
+    std::vector<std::size_t> starts;
+    if (line.size() <= kLongLine)
+        return starts;
+    const std::vector<Token> tokens = lexLine(line);
+    auto token = tokens.begin();
+    std::size_t start = 0;
+    while (line.size() - start > kPieceLength) {
+        const std::size_t limit = start + kPieceLength;
+        const std::size_t earliest = start + kPieceLength / 2;
+        // The last token within the room that may start a piece, if it starts late enough to leave
+        // a piece worth its row.
+        token = std::partition_point(token, tokens.end(), [&](const Token &t) {
+            return static_cast<std::size_t>(t.position) <= limit;
+        });
+        std::size_t cut = limit;
+        for (auto candidate = token; candidate != tokens.begin();) {
+            --candidate;
+            if (static_cast<std::size_t>(candidate->position) <= earliest)
+                break;
+            if (startsAPiece(*candidate, line)) {
+                cut = static_cast<std::size_t>(candidate->position);
+                break;
+            }
+        }
+        starts.push_back(cut);
+        start = cut;
+    }
+    return starts;
+}
+
+} // namespace qarmel

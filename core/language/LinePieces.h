@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// Where a line too long to lay out on every key is cut for the screen. A text area lays a line
+// out whole each time it changes, so a line of a megabyte costs a second a key; shown as pieces of
+// at most kPieceLength codes, a key costs one piece. The cuts change only what the screen shows.
+namespace qarmel {
+
+// Lines up to this many codes are shown whole.
+inline constexpr std::size_t kLongLine = 2000;
+inline constexpr std::size_t kPieceLength = 1000;
+
+// The places, from the line's start, where the pieces after the first start; none for a line of
+// at most kLongLine codes. Each piece starts where a word, number, string or opening bracket does
+// when one starts in the second half of its room, so that colouring a piece alone colours it as
+// the whole line would, and no row starts with a lone sign.
+std::vector<std::size_t> pieceStarts(std::string_view line);
+
+} // namespace qarmel
