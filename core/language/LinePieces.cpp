@@ -40,9 +40,8 @@ std::vector<std::size_t> pieceStarts(std::string_view line)
         const std::size_t earliest = start + kPieceLength / 2;
         // The last token within the room that may start a piece, if it starts late enough to leave
         // a piece worth its row.
-        token = std::partition_point(token, tokens.end(), [&](const Token &t) {
-            return static_cast<std::size_t>(t.position) <= limit;
-        });
+        token = std::partition_point(token, tokens.end(),
+                                     [&](const Token &t) { return static_cast<std::size_t>(t.position) <= limit; });
         std::size_t cut = limit;
         for (auto candidate = token; candidate != tokens.begin();) {
             --candidate;

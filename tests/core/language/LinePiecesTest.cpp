@@ -39,7 +39,8 @@ void expectSoundPieces(const std::string &line)
         ASSERT_LE(next, start + kPieceLength);
         const bool atToken = std::binary_search(tokenStarts.begin(), tokenStarts.end(), static_cast<int>(next));
         const bool tokenInRoom = std::any_of(tokenStarts.begin(), tokenStarts.end(), [&](int t) {
-            return static_cast<std::size_t>(t) > start + kPieceLength / 2 && static_cast<std::size_t>(t) <= start + kPieceLength;
+            return static_cast<std::size_t>(t) > start + kPieceLength / 2
+                   && static_cast<std::size_t>(t) <= start + kPieceLength;
         });
         EXPECT_EQ(atToken || !tokenInRoom, true) << "cut at " << next << " of " << line.substr(0, 40);
         start = next;
