@@ -2,7 +2,7 @@
 #include "language/ProgramHighlighter.h"
 
 #include "app/ProgramTextArea.h"
-#include "core/language/Lexer.h"
+#include "core/language/LinePieces.h"
 #include "language/LanguageTheme.h"
 #include "language/LineProblems.h"
 
@@ -17,6 +17,21 @@ namespace {
 
 // Lines coloured beyond a screenful, so that a short scroll, or a window not yet laid out, finds them done.
 constexpr int kLinesBeyondView = 50;
+
+// A block's state holds the generation it was coloured in and what it leaves open for the next
+// piece of its line.
+constexpr int kOpenKinds = 4;
+
+int generationOf(const QTextBlock &block)
+{
+    return block.userState() < 0 ? -1 : block.userState() / kOpenKinds;
+}
+
+qarmel::PieceStart leftOpenBy(const QTextBlock &block)
+{
+    return block.userState() < 0 ? qarmel::PieceStart::Code
+                                 : static_cast<qarmel::PieceStart>(block.userState() % kOpenKinds);
+}
 
 } // namespace
 
@@ -79,29 +94,48 @@ void ProgramHighlighter::colourInView()
     // The scroll bar counts lines, and moves before the view does.
     QTextBlock block = document()->findBlockByLineNumber(m_txt.verticalScrollBar()->value());
     for (int i = 0; i < lines && block.isValid(); ++i, block = block.next()) {
-        if (block.userState() != m_generation)
+        if (generationOf(block) != m_generation)
             colour(block);
     }
 }
 
-void ProgramHighlighter::colour(QTextBlock block)
+void ProgramHighlighter::colour(const QTextBlock &block)
 {
-    rehighlightBlock(block);
-    block.setUserState(m_generation);
+    // A piece of a long line reads on from what the pieces before it leave open: those not yet
+    // coloured are coloured first.
+    QTextBlock next = block;
+    while (ProgramTextArea::continuesLine(next) && generationOf(next.previous()) != m_generation)
+        next = next.previous();
+    for (;; next = next.next()) {
+        const int before = next.userState();
+        rehighlightBlock(next);
+        next.setUserState(m_generation * kOpenKinds + static_cast<int>(m_leftOpen));
+        const bool reached = next.position() >= block.position();
+        // Past the block asked for, a piece goes on only while what it leaves open changed and the
+        // next was coloured from what it left open before.
+        if (!ProgramTextArea::continuesLine(next.next())
+            || (reached && (before == next.userState() || generationOf(next.next()) != m_generation)))
+            return;
+    }
 }
 
 void ProgramHighlighter::highlightBlock(const QString &text)
 {
+    m_leftOpen = qarmel::PieceStart::Code;
     if (m_colouring)
-        colourTokens(m_txt.lineCodes(currentBlock()));
+        colourTokens(currentBlock());
     if (m_underlining)
         underlineProblems(static_cast<int>(text.size()));
 }
 
-void ProgramHighlighter::colourTokens(std::string_view line)
+void ProgramHighlighter::colourTokens(const QTextBlock &block)
 {
-    // One screen character per calculator code: token positions are the line's columns.
-    for (const qarmel::Token &token : qarmel::lexLine(line)) {
+    const qarmel::PieceStart start =
+        ProgramTextArea::continuesLine(block) ? leftOpenBy(block.previous()) : qarmel::PieceStart::Code;
+    const qarmel::PieceTokens piece = qarmel::lexPiece(m_txt.lineCodes(block), start);
+    m_leftOpen = piece.next;
+    // One screen character per calculator code: token positions are the block's columns.
+    for (const qarmel::Token &token : piece.tokens) {
         if (const QTextCharFormat *format = languageTheme::tokenFormat(token.kind))
             setFormat(token.position, token.length, *format);
     }

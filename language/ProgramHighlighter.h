@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSyntaxHighlighter>
+#include "core/language/LinePieces.h"
 
-#include <string_view>
+#include <QSyntaxHighlighter>
 
 class ProgramTextArea;
 
 // Colours each line by the core lexer's tokens and underlines the checker's problems on it. A
-// string or comment ends with its line, so a line is coloured alone: an edit re-colours the lines
-// it touched at once, and after a large change (opening, formatting, switching a part) only the
-// lines in view are coloured, the others when they come into view. Lines never shown cost nothing.
+// string or comment ends with its line, so a line is coloured alone (a long line's pieces each read
+// on from what the piece before leaves open): an edit re-colours the lines it touched at once, and after a large change
+// (opening, formatting, switching a part) only the lines in view are coloured, the others when they come into view.
+// Lines never shown cost nothing.
 class ProgramHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
@@ -31,13 +32,15 @@ private:
     void followChange(int position, int removed, int added);
     // Colours the lines in view that are not yet coloured for the current parts.
     void colourInView();
-    void colour(QTextBlock block);
-    void colourTokens(std::string_view line);
+    void colour(const QTextBlock &block);
+    void colourTokens(const QTextBlock &block);
     void underlineProblems(int textLength);
 
     ProgramTextArea &m_txt;
-    // A block's state holds the generation it was coloured in; a large change starts a new one.
+    // A large change starts a new generation: every block is coloured again when seen.
     int m_generation = 0;
+    // What the block being coloured leaves open for the next piece of its line.
+    qarmel::PieceStart m_leftOpen = qarmel::PieceStart::Code;
     bool m_colouring = false;
     bool m_underlining = false;
     bool m_colouringView = false;

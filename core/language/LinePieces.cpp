@@ -2,6 +2,7 @@
 #include "core/language/LinePieces.h"
 
 #include "core/language/Lexer.h"
+#include "core/language/StringsAndComments.h"
 
 #include <algorithm>
 
@@ -56,6 +57,37 @@ std::vector<std::size_t> pieceStarts(std::string_view line)
         start = cut;
     }
     return starts;
+}
+
+PieceTokens lexPiece(std::string_view piece, PieceStart start)
+{
+    const auto length = static_cast<int>(piece.size());
+    if (start == PieceStart::Comment)
+        return {{{0, length, TokenKind::Comment}}, PieceStart::Comment};
+    PieceTokens lexed{{}, PieceStart::Code};
+    std::size_t codeStart = 0;
+    if (start == PieceStart::String) {
+        // The string goes on to its closing quote, or through the whole piece.
+        const std::size_t quote = piece.find(static_cast<char>(kQuote));
+        codeStart = quote == std::string_view::npos ? piece.size() : quote + 1;
+        lexed.tokens.push_back({0, static_cast<int>(codeStart), TokenKind::String});
+        if (quote == std::string_view::npos) {
+            lexed.next = PieceStart::String;
+            return lexed;
+        }
+    }
+    const std::size_t firstOpened = lexed.tokens.size();
+    appendLineTokens(piece.substr(codeStart), static_cast<int>(codeStart), lexed.tokens);
+    if (lexed.tokens.size() == firstOpened)
+        return lexed;
+    const Token &last = lexed.tokens.back();
+    if (last.kind == TokenKind::Comment)
+        lexed.next = PieceStart::Comment;
+    // A string opened in this piece that reaches its end without a closing quote.
+    else if (last.kind == TokenKind::String && last.end() == length
+             && (last.length == 1 || static_cast<Code>(piece.back()) != kQuote))
+        lexed.next = PieceStart::String;
+    return lexed;
 }
 
 } // namespace qarmel

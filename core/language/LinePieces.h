@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/language/Token.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +22,18 @@ inline constexpr std::size_t kPieceLength = 1000;
 // when one starts in the second half of its room, so that colouring a piece alone colours it as
 // the whole line would, and no row starts with a lone sign.
 std::vector<std::size_t> pieceStarts(std::string_view line);
+
+// What a piece starts inside, as the pieces before it leave it: a string or comment longer than a
+// piece goes on in the next one.
+enum class PieceStart : std::uint8_t { Code, String, Comment };
+
+struct PieceTokens {
+    std::vector<Token> tokens; // positions from the piece's start
+    PieceStart next; // what the piece after this one starts inside
+};
+
+// The tokens of a piece read alone, from what it starts inside: the same as the whole line's
+// tokens there, wherever a string or comment is cut.
+PieceTokens lexPiece(std::string_view piece, PieceStart start);
 
 } // namespace qarmel

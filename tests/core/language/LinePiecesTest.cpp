@@ -82,5 +82,79 @@ TEST(LinePieces, EveryPieceFitsOnRandomLines)
     expectSoundPieces(repeated("\xA9", 50'000));
 }
 
+// The token kind of each code of a line, or Unknown between tokens.
+std::vector<TokenKind> kindsOf(const std::vector<Token> &tokens, std::size_t length, std::size_t offset = 0)
+{
+    std::vector<TokenKind> kinds(length, TokenKind::Unknown);
+    for (const Token &token : tokens)
+        std::fill_n(kinds.begin() + static_cast<std::ptrdiff_t>(offset) + token.position, token.length, token.kind);
+    return kinds;
+}
+
+// Read piece by piece, from what each starts inside, a line gives its codes the kinds the whole
+// line's tokens give them, where strings and comments far longer than a piece are cut.
+TEST(LinePieces, PiecesReadAloneReadAsTheWholeLine)
+{
+    const std::string parts[] = {"1+",
+                                 "abc",
+                                 " ",
+                                 ",",
+                                 "\"" + repeated("ab,", 1500) + "\"",
+                                 "\"short\"",
+                                 "{",
+                                 "}",
+                                 "\xA9" + repeated("note ", 700),
+                                 "\"" + repeated("x", 2999),
+                                 ":",
+                                 "\"\"",
+                                 "\""};
+    std::mt19937 random(5);
+    for (int run = 0; run < 400; ++run) {
+        std::string line;
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(1500, 12000)(random);
+        while (line.size() < length)
+            line += parts[std::uniform_int_distribution<std::size_t>(0, std::size(parts) - 1)(random)];
+        const std::vector<TokenKind> whole = kindsOf(lexLine(line), line.size());
+        std::vector<TokenKind> pieced(line.size(), TokenKind::Unknown);
+        std::vector<std::size_t> starts = pieceStarts(line);
+        starts.insert(starts.begin(), 0);
+        starts.push_back(line.size());
+        PieceStart next = PieceStart::Code;
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            const std::string_view piece = std::string_view(line).substr(starts[i], starts[i + 1] - starts[i]);
+            const PieceTokens lexed = lexPiece(piece, next);
+            const std::vector<TokenKind> kinds = kindsOf(lexed.tokens, piece.size());
+            std::copy(kinds.begin(), kinds.end(), pieced.begin() + static_cast<std::ptrdiff_t>(starts[i]));
+            next = lexed.next;
+        }
+        ASSERT_EQ(pieced, whole) << "run " << run;
+    }
+}
+
+TEST(LinePieces, WhatAPieceLeavesOpen)
+{
+    const struct {
+        const char *piece;
+        PieceStart start;
+        PieceStart next;
+    } cases[] = {
+        {"1+2", PieceStart::Code, PieceStart::Code},
+        {"1+\"ab", PieceStart::Code, PieceStart::String},
+        {"1+\"", PieceStart::Code, PieceStart::String},
+        {"1+\"ab\"", PieceStart::Code, PieceStart::Code},
+        {"ab", PieceStart::String, PieceStart::String},
+        {"\"", PieceStart::String, PieceStart::Code},
+        {"ab\" 1", PieceStart::String, PieceStart::Code},
+        {"ab\" \"c", PieceStart::String, PieceStart::String},
+        {"1 \xA9 x", PieceStart::Code, PieceStart::Comment},
+        {"\"", PieceStart::Comment, PieceStart::Comment},
+        {"", PieceStart::Code, PieceStart::Code},
+        {"  ", PieceStart::Code, PieceStart::Code},
+        {"", PieceStart::String, PieceStart::String},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(lexPiece(c.piece, c.start).next, c.next) << c.piece;
+}
+
 } // namespace
 } // namespace qarmel

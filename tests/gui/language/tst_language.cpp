@@ -117,6 +117,32 @@ private slots:
                  languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
     }
 
+    // A long line is shown in pieces; a string longer than a piece colours as a string in every
+    // piece it reaches, and a quote typed early in it re-colours the pieces after.
+    void piecesOfALongLineColourAsTheWholeLine()
+    {
+        startProgram("Disp 0\r\nDisp \"" + std::string(3000, 'a') + "\",12");
+        const QColor string = languageTheme::tokenFormat(qarmel::TokenKind::String)->foreground().color();
+        const QColor number = languageTheme::tokenFormat(qarmel::TokenKind::Number)->foreground().color();
+        QCOMPARE(txt().lineCount(), 2);
+        const QTextBlock last = txt().document()->lastBlock();
+        QVERIFY(ProgramTextArea::continuesLine(last));
+        txt().moveCursor(QTextCursor::End);
+        txt().ensureCursorVisible();
+        QCoreApplication::processEvents();
+        QCOMPARE(foregroundAt(last, 0), std::optional(string));
+        QCOMPARE(foregroundAt(last, last.length() - 3), std::optional(number));
+
+        txt().setCaretPosition(8 + 10);
+        QTest::keyClick(&txt(), Qt::Key_QuoteDbl);
+        QCoreApplication::processEvents();
+        QCOMPARE(foregroundAt(last, 0), std::nullopt);
+        QCOMPARE(foregroundAt(last, last.length() - 3), std::optional(string));
+        txt().undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(foregroundAt(last, 0), std::optional(string));
+    }
+
     void gutterMarksABrokenLine_data()
     {
         QTest::addColumn<std::string>("program");
