@@ -3,9 +3,12 @@
 
 #include "core/common/Failure.h"
 #include "core/files/ProgramFormats.h"
+#include "core/files/VariableFile.h"
+#include "core/files/VariableListing.h"
 #include "core/language/Checker.h"
 #include "core/language/TextPosition.h"
 #include "files/FileAccess.h"
+#include "files/ListCommand.h"
 
 #include <QFileInfo>
 
@@ -23,19 +26,9 @@ const char *severityName(qarmel::Severity severity)
 
 constexpr QLatin1StringView kWarningsFail("--werror");
 
-// Prints the file's diagnostics; gives the exit code it calls for.
-int checkFile(const QString &path, bool warningsFail, std::FILE *out, std::FILE *err)
+// Prints a program's diagnostics, each naming `shownName`; gives the exit code they call for.
+int checkProgram(const QByteArray &shownName, const std::string &program, bool warningsFail, std::FILE *out)
 {
-    const QByteArray shownName = path.toLocal8Bit();
-    qarmel::OpenedProgram opened;
-    try {
-        const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
-        opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes);
-    } catch (const qarmel::Failure &failure) {
-        std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), failure.what());
-        return kUnreadable;
-    }
-    const std::string &program = opened.program.text;
     const std::vector<qarmel::Diagnostic> diagnostics = qarmel::check(program);
     std::vector<int> positions;
     for (const qarmel::Diagnostic &diagnostic : diagnostics)
@@ -48,6 +41,63 @@ int checkFile(const QString &path, bool warningsFail, std::FILE *out, std::FILE 
         hasError = hasError || warningsFail || diagnostics[i].severity == qarmel::Severity::Error;
     }
     return hasError ? kHasError : 0;
+}
+
+// The variables of a group file; none for a file of one program (or no variable file at all).
+std::vector<qarmel::VariableListing> groupVariables(const std::string &bytes)
+{
+    if (!qarmel::hasVariableFileSignature(bytes))
+        return {};
+    std::vector<qarmel::VariableListing> listing = qarmel::listVariables(bytes);
+    return listing.size() > 1 ? listing : std::vector<qarmel::VariableListing>{};
+}
+
+// Checks each program and function of a group, its findings named FILE(folder\name); a variable
+// that cannot be read is reported by that name and the others are still checked.
+int checkGroup(const QString &path, const std::string &bytes, const std::vector<qarmel::VariableListing> &group,
+               bool warningsFail, std::FILE *out, std::FILE *err)
+{
+    int exitCode = 0;
+    bool anyProgram = false;
+    for (const qarmel::VariableListing &variable : group) {
+        if (variable.entry.type != qarmel::kProgramType && variable.entry.type != qarmel::kFunctionType)
+            continue;
+        anyProgram = true;
+        const QByteArray shownName =
+            QStringLiteral("%1(%2\\%3)")
+                .arg(path, qarmel::glyphText(variable.entry.folder), qarmel::glyphText(variable.entry.name))
+                .toLocal8Bit();
+        try {
+            const qarmel::OpenedProgram opened = qarmel::readVariable(bytes, variable.entry);
+            exitCode = std::max(exitCode, checkProgram(shownName, opened.program.text, warningsFail, out));
+        } catch (const qarmel::Failure &failure) {
+            std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), failure.what());
+            exitCode = kUnreadable;
+        }
+    }
+    if (!anyProgram) {
+        std::fprintf(err, "qarmel check: %s: This group holds no program or function.\n",
+                     path.toLocal8Bit().constData());
+        return kUnreadable;
+    }
+    return exitCode;
+}
+
+// Prints the file's diagnostics; gives the exit code it calls for.
+int checkFile(const QString &path, bool warningsFail, std::FILE *out, std::FILE *err)
+{
+    const QByteArray shownName = path.toLocal8Bit();
+    qarmel::OpenedProgram opened;
+    try {
+        const std::string bytes = qarmel::readFileBytes(qarmel::localPath(path));
+        if (const auto group = groupVariables(bytes); !group.empty())
+            return checkGroup(path, bytes, group, warningsFail, out, err);
+        opened = qarmel::readOpenedFile(QFileInfo(path).fileName().toStdString(), bytes);
+    } catch (const qarmel::Failure &failure) {
+        std::fprintf(err, "qarmel check: %s: %s\n", shownName.constData(), failure.what());
+        return kUnreadable;
+    }
+    return checkProgram(shownName, opened.program.text, warningsFail, out);
 }
 
 } // namespace

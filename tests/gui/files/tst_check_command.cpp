@@ -2,6 +2,7 @@
 #include "files/CheckCommand.h"
 
 #include "core/files/ProgramFormats.h"
+#include "tests/core/files/FileBytes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,7 @@ private slots:
     void reportsDiagnosticsWithLineAndColumn();
     void readsCalculatorProgramFiles();
     void worstOutcomeOfSeveralFiles();
+    void checksEachProgramOfAGroup();
     void werrorMakesWarningsFail_data();
     void werrorMakesWarningsFail();
     void printsTheReferenceOutput_data();
@@ -125,6 +127,39 @@ void TestCheckCommand::worstOutcomeOfSeveralFiles()
     QVERIFY(unreadable.err.startsWith("qarmel check: " + missing.toLocal8Bit() + ": "));
     QVERIFY(unreadable.err.contains("qarmel check: " + wrongSignature.toLocal8Bit() + ": "));
     QCOMPARE(check({}).exitCode, 2);
+}
+
+// Each program and function of a group is checked and named by its folder and name; other
+// variables are passed over, and one whose data is damaged is reported without stopping the others.
+void TestCheckCommand::checksEachProgramOfAGroup()
+{
+    using qarmel::test::textFormBody;
+    QTemporaryDir dir;
+    const std::string group = qarmel::test::tableFile({
+        {"prog", 0x12, textFormBody("()\rPrgm\rEndFor\rEndPrgm")},
+        {"math", 0x1F, ""},
+        {"sq", 0x13, textFormBody("(x)\rFunc\rsin(x,2)\rEndFunc", true)},
+        {"data", 0x04, std::string("\0\0\xD9", 3)},
+        {"broken", 0x12, textFormBody("()\rPrgm\rEndPrgm"), true},
+        {"last", 0x12, textFormBody("()\rPrgm\rDisp 2\rEndPrgm")},
+    });
+    const QString path = writeFile(dir, QStringLiteral("g.89g"), QByteArray::fromStdString(group));
+    const QByteArray name = path.toLocal8Bit();
+    const Run run = check({path});
+    QCOMPARE(run.out, name + "(main\\prog):3:1: error: EndFor has no For to close.\n" + name
+                          + "(math\\sq):3:1: warning: sin takes 1 argument, not 2.\n");
+    QVERIFY2(run.err.startsWith("qarmel check: " + name + "(math\\broken): "), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QCOMPARE(run.exitCode, 2);
+
+    const QString lists = writeFile(dir, QStringLiteral("lists.89g"),
+                                    QByteArray::fromStdString(qarmel::test::tableFile({
+                                        {"a", 0x04, std::string("\0\0\xD9", 3)},
+                                        {"b", 0x04, std::string("\0\0\xD9", 3)},
+                                    })));
+    const Run noProgram = check({lists});
+    QCOMPARE(noProgram.exitCode, 2);
+    QCOMPARE(noProgram.err, "qarmel check: " + lists.toLocal8Bit() + ": This group holds no program or function.\n");
 }
 
 void TestCheckCommand::werrorMakesWarningsFail_data()
