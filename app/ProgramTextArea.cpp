@@ -50,7 +50,11 @@ void ProgramTextArea::setProgram(std::string_view program)
 {
     const QString text = shownText(qarmel::cutAtCodeZero(program));
     m_wrap->expect(text);
-    setPlainText(text);
+    emit linesComing(static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
+    // Straight into the document: QPlainTextEdit::setPlainText would then give the whole text the
+    // format it already has, a pass that costs a fifth of the time.
+    document()->setPlainText(text);
+    emit cursorPositionChanged();
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
     // of the old program too.

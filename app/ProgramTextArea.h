@@ -78,6 +78,10 @@ public:
     };
 
 signals:
+    // A whole program of `lineCount` lines is about to replace the text. What sizes itself by the
+    // line count does so now, so that the new text is laid out once, at its final width: a change
+    // of width afterwards gives every line a layout object of its own.
+    void linesComing(int lineCount);
     // Typed or dropped characters that have no calculator code, each once; the rest was inserted.
     void charactersLeftOut(const QString &characters);
 
