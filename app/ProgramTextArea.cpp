@@ -170,8 +170,9 @@ void ProgramTextArea::setProgram(std::string_view program)
             break;
         start = span.next;
     }
+    const int lineCount = line + 1;
     if (cuts.empty()) {
-        setPlainText(shownText(codes));
+        showWholeText(shownText(codes), lineCount);
     } else {
         std::string pieced;
         pieced.reserve(codes.size() + 2 * cuts.size());
@@ -181,13 +182,23 @@ void ProgramTextArea::setProgram(std::string_view program)
             from = cut;
         }
         pieced.append(codes.substr(from));
-        setPlainText(shownText(pieced));
+        showWholeText(shownText(pieced), lineCount);
         markContinuations(std::move(continuations), codes);
     }
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
     // of the old program too.
     QTimer::singleShot(kReturnMemoryMs, this, [] { returnFreedMemory(); });
+}
+
+void ProgramTextArea::showWholeText(const QString &text, int lineCount)
+{
+    emit linesComing(lineCount);
+    // Straight into the document: QPlainTextEdit::setPlainText would then give the whole text the
+    // format it already has, a pass that costs a fifth of the time.
+    document()->setPlainText(text);
+    document()->setModified(false);
+    emit cursorPositionChanged();
 }
 
 void ProgramTextArea::markContinuations(std::vector<int> continuations, std::string_view program)

@@ -99,6 +99,10 @@ public:
     };
 
 signals:
+    // A whole program of `lineCount` lines is about to replace the text. What sizes itself by the
+    // line count does so now, so that the new text is laid out once, at its final width: a change
+    // of width afterwards gives every line a layout object of its own.
+    void linesComing(int lineCount);
     // Typed or dropped characters that have no calculator code, each once; the rest was inserted.
     void charactersLeftOut(const QString &characters);
 
@@ -125,6 +129,8 @@ private:
     // The codes the document shows from `position` on for `length` display characters.
     std::string shownCodes(int position, int length) const;
 
+    // Replaces the whole text, which shows a program of `lineCount` lines, with a fresh undo history.
+    void showWholeText(const QString &text, int lineCount);
     // Marks the blocks of a new program that continue a line, in one step that is not undone.
     void markContinuations(std::vector<int> continuations, std::string_view program);
     // The number of blocks up to `blockNumber` that continue a line.

@@ -43,6 +43,9 @@ QString saveAsFilter()
     return entries.join(QStringLiteral(";;"));
 }
 
+// A command over sooner than this needs no bar to be waited on.
+constexpr qint64 kBarPaintedAfterMs = 100;
+
 // A name typed without a known extension takes the one of the chosen filter entry.
 QString withExtension(const QString &path, const QString &selectedFilter)
 {
@@ -149,11 +152,20 @@ void FileCommands::reportSettingsTrouble()
             .arg(QDir::toNativeSeparators(m_window.settings().fileName())));
 }
 
+void FileCommands::startProgress()
+{
+    m_commandTime.start();
+    m_window.showProgress(0);
+}
+
 void FileCommands::showProgress(int percent)
 {
     m_window.showProgress(percent);
-    // Let the bar repaint; user input waits until the command is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Let the bar repaint; user input waits until the command is done. A command over sooner
+    // paints nothing on its way, so a file opened with the window's first showing is in its
+    // first picture.
+    if (m_commandTime.elapsed() >= kBarPaintedAfterMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool FileCommands::hasSomethingToSave()
@@ -199,7 +211,7 @@ bool FileCommands::saveAs()
 bool FileCommands::writeProgramFile(const QString &path, qarmel::OutputFormat format)
 {
     bool written = false;
-    m_window.showProgress(0);
+    startProgress();
     guarded(*m_window.platform().messages, [&] {
         BarBackOnFailure bar(m_window);
         const qarmel::CalculatorProgram program{m_window.Txt().program(), m_window.editor().programName(),
@@ -294,7 +306,7 @@ std::optional<qsizetype> FileCommands::chooseVariable(const QString &path,
 
 void FileCommands::readProgramFile(const QString &path)
 {
-    m_window.showProgress(0);
+    startProgress();
     guarded(*m_window.platform().messages, [&] {
         BarBackOnFailure bar(m_window);
         std::optional<ReadProgram> read;

@@ -4,6 +4,7 @@
 #include "core/files/ProgramFormats.h"
 #include "core/files/VariableListing.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -70,11 +71,15 @@ private:
     void refreshRecentMenu();
     // Says once, in the status strip, that the settings file could not be read or written.
     void reportSettingsTrouble();
+    // Sets the bar; it is painted only once the command has run long enough to be waited for.
     void showProgress(int percent);
+    void startProgress();
 
     FrmMain &m_window;
     QMenu *m_recentMenu;
     QStringList m_recentFiles;
     std::optional<ProgramFile> m_file;
     bool m_settingsTroubleReported = false;
+    // Since the running open or save began.
+    QElapsedTimer m_commandTime;
 };

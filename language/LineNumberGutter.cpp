@@ -24,6 +24,10 @@ LineNumberGutter::LineNumberGutter(ProgramTextArea &txt) : QWidget(&txt), m_txt(
     setObjectName(QStringLiteral("LineNumberGutter"));
     setAccessibleName(tr("Line numbers"));
     connect(&m_txt, &QPlainTextEdit::blockCountChanged, this, &LineNumberGutter::updateWidth);
+    connect(&m_txt, &ProgramTextArea::linesComing, this, [this](int lineCount) {
+        if (m_shown)
+            m_txt.setGutterWidth(widthFor(lineCount));
+    });
     connect(&m_txt, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followText);
     connect(&m_txt, &QPlainTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
     m_txt.installEventFilter(this);
@@ -39,7 +43,12 @@ void LineNumberGutter::setShown(bool shown)
 
 int LineNumberGutter::widthNeeded() const
 {
-    const int digits = std::max(kMinimumDigits, static_cast<int>(QString::number(m_txt.lineCount()).size()));
+    return widthFor(m_txt.lineCount());
+}
+
+int LineNumberGutter::widthFor(int lineCount) const
+{
+    const int digits = std::max(kMinimumDigits, static_cast<int>(QString::number(lineCount).size()));
     return kMarkWidth + m_txt.fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + kRightPadding;
 }
 

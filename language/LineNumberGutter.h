@@ -22,6 +22,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int widthFor(int lineCount) const;
     void updateWidth();
     void placeBesideText();
     void followText(const QRect &rect, int dy);

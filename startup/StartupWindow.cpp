@@ -6,9 +6,18 @@
 #include "search/SearchFeature.h"
 #include "startup/Features.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// Long enough for a key typed at the splash's first paint to be read before the preparation
+// starts, short enough for it to be done long before a key typed while the splash is looked at.
+constexpr std::chrono::milliseconds kPrepareDelay{100};
+
+} // namespace
 
 StartupWindow::StartupWindow(const Platform &platform, QString fileToOpen)
     : m_platform(platform), m_fileToOpen(std::move(fileToOpen))
@@ -27,7 +36,10 @@ bool StartupWindow::eventFilter(QObject *watched, QEvent *event)
     // The paint is on screen once the event loop has run again.
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { window(); });
+        QTimer::singleShot(0, this, [this] {
+            window();
+            QTimer::singleShot(kPrepareDelay, this, &StartupWindow::prepareToShow);
+        });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -46,6 +58,19 @@ void StartupWindow::show()
     if (!m_shown && !m_fileToOpen.isEmpty())
         m_fileCommands->openFile(m_fileToOpen);
     m_shown = true;
+}
+
+// A window's first showing costs its native window and a first paint that loads fonts, glyphs
+// and style pictures. Done on a picture nobody sees while the splash is looked at, the key only
+// has to show the window.
+void StartupWindow::prepareToShow()
+{
+    if (m_shown)
+        return;
+    m_window->createWinId();
+    if (QBackingStore *store = m_window->backingStore())
+        store->resize(m_window->size());
+    m_window->grab();
 }
 
 FrmMain &StartupWindow::window()

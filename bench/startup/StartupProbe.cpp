@@ -5,12 +5,17 @@
 //   key-window  when a second window is first painted after a key was typed on the first one;
 //   late-key    from a key typed one second after the first window's paint until a second
 //               window is first painted;
+//   settled     when its windows show all they will: the last paint of content (anything
+//               larger than a blinking caret) once the program has gone quiet, with no such
+//               paint and next to no CPU for half a second; for an open, when the text is in;
+//   key-settled the same after a key typed on the first window at its first paint, counting
+//               only the paints of the other windows;
+//   paints      each paint of content until settled (key-paints: after the key), one a line;
 //   idle        after window, the CPU ticks and the wake-ups (context switches) of the process
 //               over ten seconds, that window focused;
 //   key-idle    the same after key-window, the second window focused;
-//   memory      after window, the process's peak resident memory in megabytes once it has had
-//               three seconds to settle;
-//   key-memory  the same after key-window.
+//   memory      the process's peak resident memory in megabytes once it has settled;
+//   key-memory  the same after key-settled.
 // A window counts as painted on its first damage: the program's windows have no background, so
 // the server draws nothing into them before the program does.
 #include <X11/Xlib.h>
@@ -19,6 +24,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,9 +35,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -61,7 +70,23 @@ struct Extensions {
     }
 };
 
-constexpr int kDamageReportNonEmpty = 3;
+// Every damaged rectangle is reported, so that later paints are seen as well as the first.
+constexpr int kDamageReportRawRectangles = 0;
+
+// XDamageNotifyEvent as the DAMAGE extension's header lays it out.
+struct DamageNotify {
+    int type;
+    unsigned long serial;
+    Bool sendEvent;
+    Display *display;
+    Drawable drawable;
+    XID damage;
+    int level;
+    Bool more;
+    Time timestamp;
+    XRectangle area;
+    XRectangle geometry;
+};
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -82,17 +107,30 @@ pid_t launch(char **argv)
     return pid;
 }
 
+// Takes the next event, or nothing once `deadline` has passed; new windows get damage tracking.
+std::optional<XEvent> nextEvent(Display *display, const Extensions &ext, Clock::time_point deadline)
+{
+    while (XPending(display) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return std::nullopt;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left));
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == CreateNotify)
+        ext.damageCreate(display, event.xcreatewindow.window, kDamageReportRawRectangles);
+    return event;
+}
+
 // Waits for the next window of the program to be painted and returns it.
 Window nextPaintedWindow(Display *display, const Extensions &ext, int damageEvent, std::set<Window> &painted)
 {
     for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == CreateNotify) {
-            ext.damageCreate(display, event.xcreatewindow.window, kDamageReportNonEmpty);
-        } else if (event.type == damageEvent) {
-            // XDamageNotifyEvent: the drawable follows the common header.
-            const Window window = reinterpret_cast<XAnyEvent &>(event).window;
+        const XEvent event = *nextEvent(display, ext, Clock::time_point::max());
+        if (event.type == damageEvent) {
+            const Window window = reinterpret_cast<const DamageNotify &>(event).drawable;
             if (painted.insert(window).second)
                 return window;
         }
@@ -108,11 +146,17 @@ void typeKey(Display *display, const Extensions &ext, Window window)
     XSync(display, False);
 }
 
-// CPU ticks (user + system) of the process, and the context switches of all its threads.
-std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
+// A caret's blink damages a strip a few pixels wide; anything larger changes what is shown.
+bool showsContent(const DamageNotify &damage)
 {
-    const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream stat(proc + "/stat");
+    constexpr int kCaretWidth = 4;
+    return damage.area.width > kCaretWidth && damage.area.height > kCaretWidth;
+}
+
+// CPU ticks (user + system) of the process.
+long cpuTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
     std::istringstream fields(line.substr(line.rfind(')') + 2));
@@ -121,6 +165,40 @@ std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
     for (int i = 3; i <= 15 && fields >> field; ++i)
         if (i >= 14)
             ticks += std::stol(field);
+    return ticks;
+}
+
+// The time of the last paint of content to a window other than `ignored` once the program has
+// gone quiet: no such paint and next to no CPU for kQuiet. Work that paints nothing does not
+// count, however long it runs. Each such paint is handed to `onPaint` as it comes.
+Clock::time_point lastPaintOnceQuiet(Display *display, const Extensions &ext, int damageEvent, pid_t pid,
+                                     Window ignored, const std::function<void(const DamageNotify &)> &onPaint)
+{
+    constexpr std::chrono::milliseconds kQuiet{500};
+    constexpr long kQuietTicks = 2;
+    Clock::time_point lastPaint = Clock::now();
+    for (;;) {
+        const long ticks = cpuTicks(pid);
+        const auto end = Clock::now() + kQuiet;
+        bool painted = false;
+        while (const std::optional<XEvent> event = nextEvent(display, ext, end)) {
+            const auto &damage = reinterpret_cast<const DamageNotify &>(*event);
+            if (event->type == damageEvent && damage.drawable != ignored && showsContent(damage)) {
+                lastPaint = Clock::now();
+                painted = true;
+                onPaint(damage);
+            }
+        }
+        if (!painted && cpuTicks(pid) - ticks <= kQuietTicks)
+            return lastPaint;
+    }
+}
+
+// CPU ticks of the process, and the context switches of all its threads.
+std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::string line;
     long switches = 0;
     for (const auto &task : std::filesystem::directory_iterator(proc + "/task")) {
         std::ifstream status(task.path() / "status");
@@ -128,7 +206,7 @@ std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
             if (line.find("ctxt_switches:") != std::string::npos)
                 switches += std::stol(line.substr(line.find(':') + 1));
     }
-    return {ticks, switches};
+    return {cpuTicks(pid), switches};
 }
 
 // The peak resident memory of the process in megabytes (VmHWM).
@@ -145,7 +223,8 @@ double peakMegabytes(pid_t pid)
 int usage()
 {
     std::fputs(
-        "usage: startup_probe exit|window|key-window|late-key|idle|key-idle|memory|key-memory PROGRAM [ARGS...]\n",
+        "usage: startup_probe exit|window|key-window|late-key|settled|key-settled|paints|key-paints|idle|key-idle|"
+        "memory|key-memory PROGRAM [ARGS...]\n",
         stderr);
     return 2;
 }
@@ -166,10 +245,13 @@ int main(int argc, char **argv)
         return 0;
     }
     const bool late = mode == "late-key";
-    const bool typesKey = late || mode == "key-window" || mode == "key-idle" || mode == "key-memory";
-    const bool idles = mode == "idle" || mode == "key-idle";
-    const bool weighs = mode == "memory" || mode == "key-memory";
-    if (!typesKey && !idles && !weighs && mode != "window")
+    const bool typesKey = late || mode.starts_with("key-");
+    const std::string_view what = typesKey && !late ? std::string_view(mode).substr(4) : std::string_view(mode);
+    const bool idles = what == "idle";
+    const bool weighs = what == "memory";
+    const bool settles = what == "settled";
+    const bool lists = what == "paints";
+    if (!idles && !weighs && !settles && !lists && what != "window" && !late)
         return usage();
 
     // A server that has just started may not take connections yet.
@@ -199,25 +281,20 @@ int main(int argc, char **argv)
     const pid_t pid = launch(argv + 2);
     std::set<Window> painted;
     Window shown = nextPaintedWindow(display, ext, damageEvent, painted);
+    const Window first = shown;
     if (late) {
         // Damage on the first window in that second is read and let go.
         const auto typeAt = Clock::now() + std::chrono::seconds(1);
-        while (Clock::now() < typeAt) {
-            while (XPending(display) > 0) {
-                XEvent event;
-                XNextEvent(display, &event);
-                if (event.type == CreateNotify)
-                    ext.damageCreate(display, event.xcreatewindow.window, kDamageReportNonEmpty);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        while (nextEvent(display, ext, typeAt)) {}
         start = Clock::now();
     }
     if (typesKey) {
         typeKey(display, ext, shown);
         shown = nextPaintedWindow(display, ext, damageEvent, painted);
     }
-    const double result = millisecondsSince(start);
+    // After a key, the first window is the one the key was typed on: its paints are not the
+    // second window's.
+    const Window ignored = typesKey ? first : None;
     if (idles) {
         XSetInputFocus(display, shown, RevertToParent, CurrentTime);
         XSync(display, False);
@@ -228,10 +305,18 @@ int main(int argc, char **argv)
         const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
         std::printf("%.2f %.1f\n", (ticks1 - ticks0) * msPerTick / 10.0, (switches1 - switches0) / 10.0);
     } else if (weighs) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
         std::printf("%.1f\n", peakMegabytes(pid));
+    } else if (settles) {
+        const auto last = lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
+        std::printf("%.2f\n", std::chrono::duration<double, std::milli>(last - start).count());
+    } else if (lists) {
+        lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [&](const DamageNotify &damage) {
+            std::printf("%.2f window %lx: %dx%d at %d,%d\n", millisecondsSince(start), damage.drawable,
+                        damage.area.width, damage.area.height, damage.area.x, damage.area.y);
+        });
     } else {
-        std::printf("%.2f\n", result);
+        std::printf("%.2f\n", millisecondsSince(start));
     }
     kill(pid, SIGTERM);
     int status = 0;

@@ -236,6 +236,19 @@ private slots:
         QCOMPARE(window->fileStrip().TxtFile->text().toLower(), QString("prog1"));
     }
 
+    // An open over sooner than a bar is waited for lets nothing else run on its way: the window
+    // is not painted with the old text and a bar first, then again with the program.
+    void aQuickOpenLetsNothingRunOnItsWay()
+    {
+        writeAll(path("quick.txt"), "()\r\nPrgm\r\nDisp 1\r\nEndPrgm");
+        bool ranMeanwhile = false;
+        QTimer::singleShot(0, this, [&] { ranMeanwhile = true; });
+        files->openFile(path("quick.txt"));
+        QVERIFY(!ranMeanwhile);
+        QCOMPARE(window->statusStrip().Bar->value(), 100);
+        QTRY_VERIFY(ranMeanwhile);
+    }
+
     void saveAsRefusesANameTheCalculatorRefuses()
     {
         window->editor().newProgram();

@@ -260,6 +260,27 @@ private slots:
                  languageTheme::tokenFormat(qarmel::TokenKind::Instruction)->foreground().color());
     }
 
+    // The gutter takes the room a program's line numbers need before its text comes in: a text
+    // area that narrows afterwards gives every line a layout object of its own.
+    void gutterWidensBeforeAnOpenedProgramComesIn()
+    {
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 0; i < 20000; ++i)
+            program += "Disp 1\r\n";
+        window->editor().newProgram();
+        QVERIFY(language().gutter().isVisible());
+        const int widthBefore = txt().viewport()->width();
+        std::optional<int> widthAtChange;
+        QObject context;
+        connect(txt().document(), &QTextDocument::contentsChange, &context, [&] {
+            if (!widthAtChange)
+                widthAtChange = txt().viewport()->width();
+        });
+        window->editor().openProgram(program + "EndPrgm", "prog", "main");
+        QVERIFY(txt().viewport()->width() < widthBefore);
+        QCOMPARE(widthAtChange.value_or(-1), txt().viewport()->width());
+    }
+
     void choosingAProblemMovesTheCaret_data()
     {
         QTest::addColumn<bool>("byKey");

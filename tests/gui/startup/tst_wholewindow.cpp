@@ -2,6 +2,7 @@
 #include "app/FrmMain.h"
 #include "app/ProgramTextArea.h"
 #include "startup/Features.h"
+#include "startup/StartupWindow.h"
 #include "tests/gui/support/WindowFixture.h"
 
 #include <QAbstractButton>
@@ -133,6 +134,29 @@ private slots:
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
         QVERIFY(owners.contains(QKeySequence("Ctrl+Alt+S")));
         QVERIFY(owners.contains(QKeySequence("Ctrl+Shift+G")));
+    }
+
+    // While the splash is looked at, the main window is built and made ready to show (its native
+    // window made, its first picture drawn where nobody sees it), but it stays hidden until the
+    // splash hands over.
+    void mainWindowIsMadeReadyBehindTheSplash()
+    {
+        FakePlatform fake;
+        StartupWindow startup(fake.platform(), {});
+        QWidget splash;
+        startup.buildAfterFirstPaintOf(splash);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        const auto mainWindow = [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *main = qobject_cast<FrmMain *>(widget))
+                    return main;
+            return static_cast<FrmMain *>(nullptr);
+        };
+        QTRY_VERIFY(mainWindow() && mainWindow()->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!mainWindow()->isVisible());
+        startup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     // The memory a large program took goes back to the system once New replaces it.
