@@ -44,7 +44,6 @@ LanguageSupport::LanguageSupport(FrmMain &window)
     window.addBottomPanel(*m_problems, kProblemsPanelHeight);
     connect(m_checker, &LiveChecker::checked, this, [this] {
         m_problems->setProblems(m_checker->problems());
-        m_gutter->update();
         showProblems();
     });
     connect(&window, &FrmMain::problemCountClicked, this,

@@ -5,6 +5,7 @@
 #include "language/LanguageTheme.h"
 #include "language/LineProblems.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -29,7 +30,9 @@ LineNumberGutter::LineNumberGutter(ProgramTextArea &txt) : QWidget(&txt), m_txt(
             m_txt.setGutterWidth(widthFor(lineCount));
     });
     connect(&m_txt, &QPlainTextEdit::updateRequest, this, &LineNumberGutter::followText);
-    connect(&m_txt, &QPlainTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_txt, &QPlainTextEdit::cursorPositionChanged, this, &LineNumberGutter::followCaret);
+    // Every paint fills what it paints: the text area behind is never drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_txt.installEventFilter(this);
     hide();
 }
@@ -72,6 +75,16 @@ void LineNumberGutter::followText(const QRect &rect, int dy)
         update(0, rect.y(), width(), rect.height());
 }
 
+void LineNumberGutter::followCaret()
+{
+    // Typing within a line leaves the numbers as they are; the text's own repaint covers its line.
+    const int caretLine = m_txt.textCursor().blockNumber();
+    if (caretLine == m_caretLine)
+        return;
+    m_caretLine = caretLine;
+    update();
+}
+
 bool LineNumberGutter::eventFilter(QObject *watched, QEvent *event)
 {
     // The text's font decides the numbers' width; its size decides the gutter's height.
@@ -91,12 +104,20 @@ void LineNumberGutter::paintEvent(QPaintEvent *event)
     const int lineHeight = m_txt.fontMetrics().height();
     const int caretLine = m_txt.lineNumber(m_txt.textCursor().block());
     const int numberRight = width() - kRightPadding;
-    const int bottom = event->rect().bottom();
+    const QRect area = event->rect();
+    const QAbstractTextDocumentLayout &layout = *m_txt.document()->documentLayout();
     // The viewport starts at the gutter's top, so a block's place in the viewport is its place here.
-    for (QTextBlock block = m_txt.cursorForPosition(QPoint(0, 0)).block(); block.isValid(); block = block.next()) {
-        const int top = m_txt.cursorRect(QTextCursor(block)).top();
-        if (top > bottom)
+    // Each line below the first lies its height further down, as the text area places it: asking
+    // the text area for every line's place would lay out each line again.
+    QTextBlock block = m_txt.cursorForPosition(QPoint(0, 0)).block();
+    const int firstTop = m_txt.cursorRect(QTextCursor(block)).top();
+    qreal below = 0;
+    for (; block.isValid(); below += layout.blockBoundingRect(block).height(), block = block.next()) {
+        const int top = firstTop + qRound(below);
+        if (top > area.bottom())
             break;
+        if (top + lineHeight <= area.top())
+            continue;
         // The pieces of a long line after its first show no number of their own.
         if (!ProgramTextArea::continuesLine(block)) {
             const int line = m_txt.lineNumber(block);

@@ -26,7 +26,10 @@ private:
     void updateWidth();
     void placeBesideText();
     void followText(const QRect &rect, int dy);
+    void followCaret();
 
     ProgramTextArea &m_txt;
     bool m_shown = false;
+    // The line whose number is drawn darker.
+    int m_caretLine = -1;
 };

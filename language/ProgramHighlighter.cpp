@@ -5,6 +5,7 @@
 #include "core/language/LinePieces.h"
 #include "language/LanguageTheme.h"
 #include "language/LineProblems.h"
+#include "language/OneLineChangeLayout.h"
 
 #include <QEvent>
 #include <QScopedValueRollback>
@@ -40,6 +41,8 @@ ProgramHighlighter::ProgramHighlighter(ProgramTextArea &txt) : QSyntaxHighlighte
     // The base class colours every changed line at once, the whole text after a paste or an open;
     // this one follows changes itself.
     disconnect(txt.document(), SIGNAL(contentsChange(int, int, int)), this, SLOT(_q_reformatBlocks(int, int, int)));
+    // Re-colouring a line repaints that line, not the whole view.
+    OneLineChangeLayout::install(txt);
     // Settles the base class's pending pass over the text there is now (the welcome text, short),
     // so that it never runs over a long program opened before the event loop starts.
     rehighlight();

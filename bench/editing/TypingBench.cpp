@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typing one character in a 1 MB program in the real window, with the language support on
-// (highlighting, gutter, partners, checking after the pause) against the same window without it.
-// Measured once as the widget's insert plus the re-highlight of the touched line, and once with
-// the paint of the screenful that follows the keystroke.
+// Typing one character in a 1 MB program: in the real window with the language support on
+// (highlighting, gutter, partners, checking after the pause), in the same window without it, and
+// in a bare QPlainTextEdit of the same size and font holding the same text (the yardstick).
+// Measured once as the widget's insert alone (with the re-highlight of the touched line), and once
+// with the paint of the screen that follows the keystroke.
 #include "app/FrmMain.h"
 #include "app/ProgramEditor.h"
 #include "app/ProgramTextArea.h"
+#include "app/TextConversion.h"
 #include "bench/common/SampleProgram.h"
 #include "language/LanguageFeature.h"
 #include "language/LanguageSupport.h"
@@ -16,73 +18,129 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextBlock>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
 constexpr int kProgramSize = 1024 * 1024;
+// The bare window's size in the start-up measurements.
+constexpr QSize kWindowSize{1180, 840};
 
-void typeCharacters(benchmark::State &state, bool withLanguage, bool withPaint)
+enum class Area { Bare, WithoutLanguage, WithLanguage };
+
+const std::string &program()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    static const std::string wrapped = "()\r\nPrgm\r\n" + sampleProgram(kProgramSize) + "\r\nEndPrgm";
+    return wrapped;
+}
+
+// The real window with the program open; its text area is what the keys go to.
+struct Window {
     QtMessageBoxes messages;
     QtFileDialogs dialogs;
     QtClipboard clipboard;
     OwnKeyboardLocks locks;
-    FrmMain window(Platform{&messages, &dialogs, &clipboard, &locks});
-    if (withLanguage) {
-        installLanguage(window);
-        LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
-        for (const LanguageSwitchInfo &info : kLanguageSwitches)
-            switches.set(info.which, true);
+    FrmMain window{Platform{&messages, &dialogs, &clipboard, &locks}};
+
+    explicit Window(bool withLanguage)
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        if (withLanguage) {
+            installLanguage(window);
+            LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
+            for (const LanguageSwitchInfo &info : kLanguageSwitches)
+                switches.set(info.which, true);
+        }
+        window.resize(kWindowSize);
+        window.show();
+        window.editor().openProgram(program(), "bench", "main");
     }
-    window.show();
-    ProgramTextArea &txt = window.Txt();
-    window.editor().openProgram("()\r\nPrgm\r\n" + sampleProgram(kProgramSize) + "\r\nEndPrgm", "bench", "main");
-    // The caret at the end of a Disp line in the middle of the program, in view.
-    const std::string program = txt.program();
-    txt.setCaretPosition(static_cast<int>(program.find("\r\nEndIf", program.size() / 2)));
-    txt.ensureCursorVisible();
+};
+
+// The caret at the end of a Disp line in the middle of the program, in view.
+int caretLine()
+{
+    const std::string &codes = program();
+    const std::size_t caret = codes.find("\r\nEndIf", codes.size() / 2);
+    return static_cast<int>(std::count(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(caret), '\n'));
+}
+
+void typeCharacters(benchmark::State &state, Area area, bool withPaint)
+{
+    std::unique_ptr<Window> window = std::make_unique<Window>(area == Area::WithLanguage);
+    std::unique_ptr<QPlainTextEdit> bare;
+    QPlainTextEdit *text = &window->window.Txt();
+    if (area == Area::Bare) {
+        // The same text, font and size as the window's text area, alone.
+        bare = std::make_unique<QPlainTextEdit>();
+        bare->setFont(text->font());
+        bare->resize(text->size());
+        window.reset();
+        bare->show();
+        bare->setPlainText(shownText(program()));
+        text = bare.get();
+    }
+    QTextCursor caret(text->document()->findBlockByNumber(caretLine()));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    text->setTextCursor(caret);
+    text->ensureCursorVisible();
     QApplication::processEvents();
+    const int length = text->document()->characterCount();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     for (auto _ : state) {
-        QApplication::sendEvent(&txt, &press);
-        QApplication::sendEvent(&txt, &release);
+        QApplication::sendEvent(text, &press);
+        QApplication::sendEvent(text, &release);
         if (withPaint)
             QApplication::processEvents();
         state.PauseTiming();
-        txt.undo();
+        text->undo();
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    if (txt.programLength() != static_cast<int>(program.size()))
+    if (text->document()->characterCount() != length)
         state.SkipWithError("the typing was not undone");
 }
 
-void BM_BaselineTypeWithoutLanguage(benchmark::State &state)
+void BM_BaselineTypeInBareTextArea(benchmark::State &state)
 {
-    typeCharacters(state, false, false);
+    typeCharacters(state, Area::Bare, false);
 }
-BENCHMARK(BM_BaselineTypeWithoutLanguage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineTypeInBareTextArea)->Unit(benchmark::kMicrosecond);
+
+void BM_TypeWithoutLanguage(benchmark::State &state)
+{
+    typeCharacters(state, Area::WithoutLanguage, false);
+}
+BENCHMARK(BM_TypeWithoutLanguage)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeWithLanguage(benchmark::State &state)
 {
-    typeCharacters(state, true, false);
+    typeCharacters(state, Area::WithLanguage, false);
 }
 BENCHMARK(BM_TypeWithLanguage)->Unit(benchmark::kMicrosecond);
 
-void BM_BaselineTypeAndPaintWithoutLanguage(benchmark::State &state)
+void BM_BaselineTypeAndPaintInBareTextArea(benchmark::State &state)
 {
-    typeCharacters(state, false, true);
+    typeCharacters(state, Area::Bare, true);
 }
-BENCHMARK(BM_BaselineTypeAndPaintWithoutLanguage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineTypeAndPaintInBareTextArea)->Unit(benchmark::kMicrosecond);
+
+void BM_TypeAndPaintWithoutLanguage(benchmark::State &state)
+{
+    typeCharacters(state, Area::WithoutLanguage, true);
+}
+BENCHMARK(BM_TypeAndPaintWithoutLanguage)->Unit(benchmark::kMicrosecond);
 
 void BM_TypeAndPaintWithLanguage(benchmark::State &state)
 {
-    typeCharacters(state, true, true);
+    typeCharacters(state, Area::WithLanguage, true);
 }
 BENCHMARK(BM_TypeAndPaintWithLanguage)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -41,6 +42,22 @@ std::optional<QColor> foregroundAt(const QTextBlock &block, int column)
     }
     return std::nullopt;
 }
+
+// The rectangles a widget repaints, collected while it lives.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget &widget) { widget.installEventFilter(this); }
+
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.append(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+};
 
 } // namespace
 
@@ -141,6 +158,71 @@ private slots:
         txt().undo();
         QCoreApplication::processEvents();
         QCOMPARE(foregroundAt(last, 0), std::optional(string));
+    }
+
+    // A key, or a line marked by the check, repaints that line of the text and the gutter, never
+    // the whole view.
+    void aChangeRepaintsOnlyItsLine_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("letter changing the colours") << "letter";
+        QTest::newRow("Backspace") << "backspace";
+        QTest::newRow("the check marking the line") << "check";
+    }
+
+    void aChangeRepaintsOnlyItsLine()
+    {
+        QFETCH(QString, change);
+        // A problem at the start keeps the Problems panel open, so the window keeps its layout.
+        std::string program = "()\r\nPrgm\r\nGoto nowhere\r\n";
+        for (int i = 0; i < 20; ++i)
+            program += "For i,1,3\r\nDisp \"i\",i\r\nEndFor\r\n";
+        startProgram(program + "EndPrgm");
+        language().checker().checkNow();
+        txt().setCaretPosition(static_cast<int>(program.find("i\r\nEndFor", program.size() / 2) + 1));
+        txt().ensureCursorVisible();
+        QTest::qWait(50);
+        PaintedAreas text(*txt().viewport());
+        PaintedAreas gutter(language().gutter());
+        if (change == "letter") {
+            QTest::keyClick(&txt(), Qt::Key_X);
+        } else if (change == "backspace") {
+            QTest::keyClick(&txt(), Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(&txt(), Qt::Key_ParenLeft);
+            language().checker().checkNow();
+            QCOMPARE(language().checker().problems().size(), std::size_t(2));
+        }
+        QTest::qWait(50);
+        QVERIFY(!text.rects.isEmpty());
+        const int line = txt().fontMetrics().lineSpacing();
+        for (const QRect &rect : text.rects + gutter.rects)
+            QVERIFY2(rect.height() <= 2 * line, qPrintable(QString("%1 pixels high").arg(rect.height())));
+    }
+
+    // Below lines that wrap over several rows, the gutter still marks the right line.
+    void gutterFollowsWrappedLines()
+    {
+        std::string program = "()\r\nPrgm\r\n";
+        std::string longLine = "Disp 0";
+        while (longLine.size() < 600)
+            longLine += " +1";
+        for (int i = 0; i < 6; ++i)
+            program += longLine + "\r\nDisp 1\r\n";
+        const int brokenLine = 2 + 12;
+        startProgram(program + "Goto nowhere\r\nEndPrgm");
+        // The Problems panel opens first and takes its room from the text.
+        language().checker().checkNow();
+        QTest::qWait(20);
+        txt().moveCursor(QTextCursor::End);
+        txt().ensureCursorVisible();
+        QVERIFY(txt().document()->firstBlock().layout()->lineCount() == 1);
+        QVERIFY(txt().document()->findBlockByNumber(brokenLine - 2).layout()->lineCount() > 1);
+        for (int line = 0; line < txt().blockCount(); ++line) {
+            const int top = txt().cursorRect(QTextCursor(txt().document()->findBlockByNumber(line))).top();
+            if (top >= 0 && top < txt().viewport()->height())
+                QVERIFY2(gutterMarks(line) == (line == brokenLine), qPrintable(QString("line %1").arg(line)));
+        }
     }
 
     void gutterMarksABrokenLine_data()
