@@ -38,11 +38,14 @@ void ProgramTextArea::followChange(int position, int removed, int added)
     for (int i = 0; i < removed && end < m_program.size(); ++i)
         end += m_program.compare(end, 2, "\r\n") == 0 ? 2 : 1;
 
+    // A whole new text is read from where it came from rather than copied back out of the document.
+    const bool whole = m_arriving && position == 0 && added > 0 && added == shownLength;
     QTextCursor cursor(document());
     cursor.setPosition(position);
     cursor.setPosition(position + added, QTextCursor::KeepAnchor);
     // The same characters as the document's plain text gives: no-break spaces read as spaces.
-    const QString shown = cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' '));
+    QString shown = whole ? *m_arriving : cursor.selectedText();
+    shown.replace(QChar::Nbsp, QLatin1Char(' '));
     m_program.replace(start, end - start, codesOf(shown).program);
 }
 
@@ -53,7 +56,9 @@ void ProgramTextArea::setProgram(std::string_view program)
     emit linesComing(static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
     // Straight into the document: QPlainTextEdit::setPlainText would then give the whole text the
     // format it already has, a pass that costs a fifth of the time.
+    m_arriving = &text;
     document()->setPlainText(text);
+    m_arriving = nullptr;
     emit cursorPositionChanged();
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go

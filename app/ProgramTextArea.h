@@ -106,4 +106,6 @@ private:
     std::string m_program;
     // The display length the codes stand for, to tell how much a change removed.
     int m_shownLength = 0;
+    // The text setProgram is putting in place, while it does.
+    const QString *m_arriving = nullptr;
 };
