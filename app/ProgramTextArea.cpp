@@ -33,6 +33,21 @@ QTextBlockFormat continuationFormat()
     return format;
 }
 
+// The codes with a line break at each cut, as the document takes them in; empty for no cut.
+std::string piecedCodes(std::string_view codes, const std::vector<std::size_t> &cuts)
+{
+    if (cuts.empty())
+        return {};
+    std::string pieced;
+    pieced.reserve(codes.size() + 2 * cuts.size());
+    std::size_t from = 0;
+    for (const std::size_t cut : cuts) {
+        pieced.append(codes.substr(from, cut - from)).append("\r\n");
+        from = cut;
+    }
+    return pieced.append(codes.substr(from));
+}
+
 } // namespace
 
 ProgramTextArea::ProgramTextArea(QWidget *parent)
@@ -65,9 +80,16 @@ void ProgramTextArea::followChange(int position, int removed, int added)
     removed = m_shownLength - shownLength + added;
     m_shownLength = shownLength;
 
+    const int blockCount = document()->blockCount();
+    if (m_arriving && position == 0 && added == shownLength && shownLength == m_arriving->shownLength) {
+        // A whole new program: its codes and pieces are known, not read back out of the document.
+        m_program.assign(m_arriving->codes);
+        m_continuations = m_arriving->continuations;
+        m_blockCount = blockCount;
+        return;
+    }
     const int firstBlock = document()->findBlock(position).blockNumber();
     const int addedBreaks = document()->findBlock(position + added).blockNumber() - firstBlock;
-    const int blockCount = document()->blockCount();
     const int removedBreaks = m_blockCount - blockCount + addedBreaks;
     m_blockCount = blockCount;
 
@@ -154,8 +176,6 @@ std::string ProgramTextArea::shownCodes(int position, int length) const
 void ProgramTextArea::setProgram(std::string_view program)
 {
     const std::string_view codes = qarmel::cutAtCodeZero(program);
-    m_continuations.clear();
-    m_piecesInHistory = false;
     // Long lines are handed over already cut, so that no long line is ever laid out whole.
     std::vector<std::size_t> cuts;
     std::vector<int> continuations;
@@ -170,21 +190,13 @@ void ProgramTextArea::setProgram(std::string_view program)
             break;
         start = span.next;
     }
-    const int lineCount = line + 1;
-    if (cuts.empty()) {
-        showWholeText(shownText(codes), lineCount);
-    } else {
-        std::string pieced;
-        pieced.reserve(codes.size() + 2 * cuts.size());
-        std::size_t from = 0;
-        for (const std::size_t cut : cuts) {
-            pieced.append(codes.substr(from, cut - from)).append("\r\n");
-            from = cut;
-        }
-        pieced.append(codes.substr(from));
-        showWholeText(shownText(pieced), lineCount);
-        markContinuations(std::move(continuations), codes);
-    }
+    m_piecesInHistory = !continuations.empty();
+    const QString text = shownText(cuts.empty() ? codes : std::string_view(piecedCodes(codes, cuts)));
+    m_arriving = ArrivingProgram{codes, std::move(continuations), static_cast<int>(text.size())};
+    showWholeText(text, line + 1);
+    m_arriving.reset();
+    markContinuations();
+    emit cursorPositionChanged();
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
     // of the old program too.
@@ -198,28 +210,24 @@ void ProgramTextArea::showWholeText(const QString &text, int lineCount)
     // format it already has, a pass that costs a fifth of the time.
     document()->setPlainText(text);
     document()->setModified(false);
-    emit cursorPositionChanged();
 }
 
-void ProgramTextArea::markContinuations(std::vector<int> continuations, std::string_view program)
+void ProgramTextArea::markContinuations()
 {
-    {
-        const QScopedValueRollback marking(m_markingPieces, true);
-        // The pieces are part of the text as it opens, not a step to undo.
-        document()->setUndoRedoEnabled(false);
-        QTextCursor cursor(document());
-        cursor.beginEditBlock();
-        for (const int number : continuations) {
-            cursor.setPosition(document()->findBlockByNumber(number).position());
-            cursor.setBlockFormat(continuationFormat());
-        }
-        cursor.endEditBlock();
-        document()->setUndoRedoEnabled(true);
-        document()->setModified(false);
+    if (m_continuations.empty())
+        return;
+    const QScopedValueRollback marking(m_markingPieces, true);
+    // The pieces are part of the text as it opens, not a step to undo.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const int number : m_continuations) {
+        cursor.setPosition(document()->findBlockByNumber(number).position());
+        cursor.setBlockFormat(continuationFormat());
     }
-    m_continuations = std::move(continuations);
-    m_piecesInHistory = true;
-    m_program.assign(program);
+    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+    document()->setModified(false);
 }
 
 int ProgramTextArea::programLength() const

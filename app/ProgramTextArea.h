@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,8 +132,8 @@ private:
 
     // Replaces the whole text, which shows a program of `lineCount` lines, with a fresh undo history.
     void showWholeText(const QString &text, int lineCount);
-    // Marks the blocks of a new program that continue a line, in one step that is not undone.
-    void markContinuations(std::vector<int> continuations, std::string_view program);
+    // Marks the blocks of a new program that continue a line, in a step that is not undone.
+    void markContinuations();
     // The number of blocks up to `blockNumber` that continue a line.
     int continuationsUpTo(int blockNumber) const;
     // Follows the blocks that continue a line through a change of the document; gives how many of
@@ -162,4 +163,12 @@ private:
     QTextCursor m_changeStart;
     QTextCursor m_changeEnd;
     bool m_tidyPending = false;
+    // A whole program on its way into the document: the change it makes takes its codes and
+    // pieces as they are, rather than reading the document's text back.
+    struct ArrivingProgram {
+        std::string_view codes;
+        std::vector<int> continuations;
+        int shownLength;
+    };
+    std::optional<ArrivingProgram> m_arriving;
 };

@@ -15,5 +15,6 @@ QString shownText(std::string_view codes)
 
 qarmel::EncodedText codesOf(const QString &shown)
 {
-    return qarmel::fromDisplay(shown.toStdU16String());
+    return qarmel::fromDisplay(
+        std::u16string_view(reinterpret_cast<const char16_t *>(shown.utf16()), static_cast<std::size_t>(shown.size())));
 }

@@ -118,7 +118,8 @@ private:
     std::size_t appendAt(std::string &text, std::string_view line, std::size_t i)
     {
         for (const auto &spelling : kSpellings) {
-            if (line.substr(i).starts_with(spelling.ascii)) {
+            // The first byte alone rules out a spelling for nearly every character.
+            if (line[i] == spelling.ascii.front() && line.substr(i).starts_with(spelling.ascii)) {
                 text.push_back(static_cast<char>(spelling.code));
                 return spelling.ascii.size();
             }

@@ -34,6 +34,20 @@ private slots:
 
     void cleanup() { stop(); }
 
+    // A whole program put in place is read from the text it came in as, not copied back out of
+    // the document; its codes must still be those the document's text stands for, whatever it
+    // holds (every code, lone line-break codes).
+    void aWholeProgramHasTheCodesItsShownTextStandsFor()
+    {
+        std::string every;
+        for (int code = 1; code < 256; ++code)
+            every.push_back(static_cast<char>(code));
+        txt().setProgram(every + "\r\n" + every + "\rx\ny\r\n");
+        QCOMPARE(txt().program(), codesOf(txt().toPlainText()).program);
+        txt().setProgram({});
+        QCOMPARE(txt().program(), std::string());
+    }
+
     // Tab and Shift+Tab shift the selected lines by one level, each as one undo step.
     void tabShiftsTheSelectedLines_data()
     {
