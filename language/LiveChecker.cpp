@@ -102,6 +102,7 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         onLines[problem.line - 1].push_back({problem.column - 1, problem.length, problem.severity, problem.message});
     const std::vector<LineProblems *> before(m_marked->begin(), m_marked->end());
     LineProblems::Marked kept;
+    bool marksChanged = false;
     for (auto &[line, onLine] : onLines) {
         QTextBlock block = m_txt.document()->findBlockByNumber(line);
         if (!block.isValid())
@@ -113,6 +114,7 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         block.setUserData(new LineProblems(std::move(onLine), block, m_marked));
         kept.insert(static_cast<LineProblems *>(block.userData()));
         m_highlighter.rehighlightBlock(block);
+        marksChanged = true;
     }
     for (LineProblems *old : before) {
         if (!m_marked->contains(old) || kept.contains(old))
@@ -120,7 +122,10 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         QTextBlock block = old->block;
         block.setUserData(nullptr);
         m_highlighter.rehighlightBlock(block);
+        marksChanged = true;
     }
+    if (marksChanged)
+        emit this->marksChanged();
     // The same findings leave the panel alone: refilling it lays the window out again, and the
     // text area with it.
     if (problems == m_problems)
