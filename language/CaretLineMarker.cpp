@@ -18,13 +18,18 @@ void CaretLineMarker::setActive(bool active)
 void CaretLineMarker::mark()
 {
     if (!m_active) {
+        m_marked = {};
         m_txt.setMarks(ProgramTextArea::MarkLayer::CurrentLine, {});
         return;
     }
+    const int caret = m_txt.textCursor().position();
+    if (!m_marked.isNull() && m_marked.position() == caret)
+        return;
     QTextEdit::ExtraSelection line;
     line.format.setBackground(languageTheme::kCurrentLine);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
-    line.cursor = m_txt.textCursor();
-    line.cursor.clearSelection();
+    line.cursor = QTextCursor(m_txt.document());
+    line.cursor.setPosition(caret);
+    m_marked = line.cursor;
     m_txt.setMarks(ProgramTextArea::MarkLayer::CurrentLine, {line});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCursor>
 
 class ProgramTextArea;
 
@@ -18,5 +19,8 @@ private:
     void mark();
 
     ProgramTextArea &m_txt;
+    // The cursor the shade is drawn at, shared with the text area's marks: an edit moves it as it
+    // moves the caret, so after a typed key it is usually still where the caret is.
+    QTextCursor m_marked;
     bool m_active = false;
 };

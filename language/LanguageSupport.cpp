@@ -46,6 +46,7 @@ LanguageSupport::LanguageSupport(FrmMain &window)
         m_problems->setProblems(m_checker->problems());
         showProblems();
     });
+    connect(m_checker, &LiveChecker::marksChanged, m_gutter, qOverload<>(&QWidget::update));
     connect(&window, &FrmMain::problemCountClicked, this,
             [this] { m_switches->set(LanguageSwitch::Problems, !m_switches->isOn(LanguageSwitch::Problems)); });
     connect(m_problems, &ProblemsPanel::problemChosen, this, &LanguageSupport::goToProblem);

@@ -69,10 +69,12 @@ void LineNumberGutter::placeBesideText()
 
 void LineNumberGutter::followText(const QRect &rect, int dy)
 {
+    // Lines change their number or place only when the whole view is repainted or scrolled; a
+    // repaint of some lines (a key, a mark, the caret's blink) leaves the numbers as they were.
     if (dy != 0)
         scroll(0, dy);
-    else
-        update(0, rect.y(), width(), rect.height());
+    else if (rect.contains(m_txt.viewport()->rect()))
+        update();
 }
 
 void LineNumberGutter::followCaret()

@@ -109,6 +109,7 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
     }
     const std::vector<LineProblems *> before(m_marked->begin(), m_marked->end());
     LineProblems::Marked kept;
+    bool marksChanged = false;
     for (auto &[line, onLine] : onLines) {
         QTextBlock block = m_txt.document()->findBlockByNumber(line);
         if (!block.isValid())
@@ -120,6 +121,7 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         block.setUserData(new LineProblems(std::move(onLine), block, m_marked));
         kept.insert(static_cast<LineProblems *>(block.userData()));
         m_highlighter.rehighlightBlock(block);
+        marksChanged = true;
     }
     for (LineProblems *old : before) {
         if (!m_marked->contains(old) || kept.contains(old))
@@ -127,7 +129,10 @@ void LiveChecker::show(std::vector<ListedProblem> problems)
         QTextBlock block = old->block;
         block.setUserData(nullptr);
         m_highlighter.rehighlightBlock(block);
+        marksChanged = true;
     }
+    if (marksChanged)
+        emit this->marksChanged();
     // The same findings leave the panel alone: refilling it lays the window out again, and the
     // text area with it.
     if (problems == m_problems)

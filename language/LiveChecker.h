@@ -47,6 +47,8 @@ public:
 signals:
     // The findings changed.
     void checked();
+    // Lines gained, lost or changed their problem marks.
+    void marksChanged();
 
 private:
     void textChanged();

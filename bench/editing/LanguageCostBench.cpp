@@ -1,31 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the language support costs the user in the real window, against a bare QPlainTextEdit
-// holding the same text in the same run:
-//   - the longest stall of the GUI thread (its CPU time in one pass of the event loop) in the second after a key typed
-//   after a pause, while the
-//     check of the changed program runs (1 MB and 10 MB);
+// What the language support costs the user in the real window, against a bare QPlainTextEdit of
+// the same size and font holding the same text in the same run:
+//   - the longest stall of the GUI thread (its CPU time in one pass of the event loop) in the
+//     second after a key typed after a pause, while the check of the changed program runs (1 MB
+//     and 10 MB);
 //   - Format Program on an unindented 1 MB program, and its Undo, against the bare area replacing
 //     its whole text in one step and undoing that; with the time until the GUI thread goes quiet.
-#include "app/FrmMain.h"
-#include "app/ProgramEditor.h"
-#include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
-#include "bench/common/SampleProgram.h"
+#include "bench/editing/EditingWindows.h"
 #include "core/language/Indentation.h"
-#include "language/LanguageFeature.h"
-#include "language/LanguageSupport.h"
 #include "language/LiveChecker.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialogs.h"
-#include "platform/KeyboardLocks.h"
-#include "platform/MessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -35,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-std::string wrapped(std::size_t size)
-{
-    return "()\r\nPrgm\r\n" + sampleProgram(size) + "\r\nEndPrgm";
-}
 
 // The same program with every line's indentation taken away, for Format to put back.
 std::string unindented(const std::string &program)
@@ -90,21 +74,10 @@ Watched watchEventLoop(int milliseconds, double busyMs = 2.0)
     return watched;
 }
 
-struct Window {
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
-    QtClipboard clipboard;
-    OwnKeyboardLocks locks;
-    FrmMain window{Platform{&messages, &dialogs, &clipboard, &locks}};
-
-    explicit Window(const std::string &program)
+// The window with the language support on, holding the program, checked and settled.
+struct Window : EditorWindow {
+    explicit Window(const std::string &program) : EditorWindow(true)
     {
-        QStandardPaths::setTestModeEnabled(true);
-        installLanguage(window);
-        LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
-        for (const LanguageSwitchInfo &info : kLanguageSwitches)
-            switches.set(info.which, true);
-        window.show();
         window.editor().openProgram(program, "bench", "main");
         window.findChild<LanguageSupport *>()->checker().checkNow();
         watchEventLoop(200);
@@ -123,8 +96,8 @@ constexpr int kAfterKeyMs = LiveChecker::kPauseMs + 600;
 
 void BM_KeyAfterPauseLongestStall(benchmark::State &state)
 {
-    Window window(wrapped(static_cast<std::size_t>(state.range(0))));
-    ProgramTextArea &txt = window.window.Txt();
+    Window window(wrappedProgram(static_cast<std::size_t>(state.range(0))));
+    ProgramTextArea &txt = window.txt();
     txt.setCaretPosition(static_cast<int>(txt.program().find("\r\nEndIf", txt.program().size() / 2)));
     txt.ensureCursorVisible();
     // The first key may widen the window once (the caret's place takes more room in the status
@@ -133,12 +106,16 @@ void BM_KeyAfterPauseLongestStall(benchmark::State &state)
     watchEventLoop(kAfterKeyMs);
     txt.undo();
     watchEventLoop(kAfterKeyMs);
+    double worst = 0;
     for (auto _ : state) {
         typeKey(txt);
-        state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
+        const double longest = watchEventLoop(kAfterKeyMs).longestMs;
+        worst = std::max(worst, longest);
+        state.SetIterationTime(longest / 1000.0);
         txt.undo();
         watchEventLoop(kAfterKeyMs);
     }
+    state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_KeyAfterPauseLongestStall)
     ->Arg(1 << 20)
@@ -149,10 +126,9 @@ BENCHMARK(BM_KeyAfterPauseLongestStall)
 
 void BM_BaselineKeyAfterPauseLongestStall(benchmark::State &state)
 {
-    QPlainTextEdit edit;
-    edit.resize(1180, 840);
-    edit.show();
-    edit.setPlainText(shownText(wrapped(static_cast<std::size_t>(state.range(0)))));
+    const std::unique_ptr<QPlainTextEdit> bare = bareTextArea();
+    QPlainTextEdit &edit = *bare;
+    edit.setPlainText(shownText(wrappedProgram(static_cast<std::size_t>(state.range(0)))));
     QTextCursor middle(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
     edit.setTextCursor(middle);
     watchEventLoop(200);
@@ -160,12 +136,16 @@ void BM_BaselineKeyAfterPauseLongestStall(benchmark::State &state)
     watchEventLoop(kAfterKeyMs);
     edit.undo();
     watchEventLoop(kAfterKeyMs);
+    double worst = 0;
     for (auto _ : state) {
         typeKey(edit);
-        state.SetIterationTime(watchEventLoop(kAfterKeyMs).longestMs / 1000.0);
+        const double longest = watchEventLoop(kAfterKeyMs).longestMs;
+        worst = std::max(worst, longest);
+        state.SetIterationTime(longest / 1000.0);
         edit.undo();
         watchEventLoop(kAfterKeyMs);
     }
+    state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_BaselineKeyAfterPauseLongestStall)
     ->Arg(1 << 20)
@@ -176,31 +156,36 @@ BENCHMARK(BM_BaselineKeyAfterPauseLongestStall)
 
 constexpr std::size_t kFormatSize = 1 << 20;
 
-// Format Program (or its Undo) alone; the time until the GUI thread is quiet again is a counter.
+// Format Program (or its Undo) alone; the time from the key until the GUI thread is quiet again
+// (no pass of the event loop over 2 ms of CPU) is a counter.
 void formatProgram(benchmark::State &state, bool undo)
 {
-    Window window(unindented(wrapped(kFormatSize)));
-    ProgramTextArea &txt = window.window.Txt();
+    Window window(unindented(wrappedProgram(kFormatSize)));
+    ProgramTextArea &txt = window.txt();
     QAction &format = window.window.findChild<LanguageSupport *>()->formatAction();
-    double busyUntil = 0;
+    double quietAfter = 0;
     for (auto _ : state) {
         if (undo) {
             state.PauseTiming();
             format.trigger();
             watchEventLoop(kAfterKeyMs);
             state.ResumeTiming();
-            txt.undo();
-        } else {
-            format.trigger();
         }
+        QElapsedTimer key;
+        key.start();
+        if (undo)
+            txt.undo();
+        else
+            format.trigger();
         state.PauseTiming();
-        busyUntil = std::max(busyUntil, watchEventLoop(kAfterKeyMs).busyUntilMs);
+        const double doneMs = static_cast<double>(key.nsecsElapsed()) / 1e6;
+        quietAfter = std::max(quietAfter, doneMs + watchEventLoop(kAfterKeyMs).busyUntilMs);
         if (!undo)
             txt.undo();
         watchEventLoop(kAfterKeyMs);
         state.ResumeTiming();
     }
-    state.counters["busy_until_ms"] = busyUntil;
+    state.counters["quiet_after_key_ms"] = quietAfter;
 }
 
 void BM_FormatProgram(benchmark::State &state)
@@ -218,11 +203,10 @@ BENCHMARK(BM_UndoFormatProgram)->Iterations(5)->Unit(benchmark::kMillisecond);
 // The bare area's one-step whole-text replace by the formatted text (or its Undo).
 void replaceWholeText(benchmark::State &state, bool undo)
 {
-    const std::string flat = unindented(wrapped(kFormatSize));
+    const std::string flat = unindented(wrappedProgram(kFormatSize));
     const QString formatted = shownText(qarmel::formatProgram(flat));
-    QPlainTextEdit edit;
-    edit.resize(1180, 840);
-    edit.show();
+    const std::unique_ptr<QPlainTextEdit> bare = bareTextArea();
+    QPlainTextEdit &edit = *bare;
     edit.setPlainText(shownText(flat));
     watchEventLoop(200);
     const auto replace = [&] {

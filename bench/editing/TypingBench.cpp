@@ -4,64 +4,27 @@
 // in a bare QPlainTextEdit of the same size and font holding the same text (the yardstick).
 // Measured once as the widget's insert alone (with the re-highlight of the touched line), and once
 // with the paint of the screen that follows the keystroke.
-#include "app/FrmMain.h"
-#include "app/ProgramEditor.h"
-#include "app/ProgramTextArea.h"
 #include "app/TextConversion.h"
-#include "bench/common/SampleProgram.h"
-#include "language/LanguageFeature.h"
-#include "language/LanguageSupport.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialogs.h"
-#include "platform/KeyboardLocks.h"
-#include "platform/MessageBoxes.h"
+#include "bench/editing/EditingWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QStandardPaths>
 #include <QTextBlock>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
-
-constexpr int kProgramSize = 1024 * 1024;
-// The bare window's size in the start-up measurements.
-constexpr QSize kWindowSize{1180, 840};
 
 enum class Area { Bare, WithoutLanguage, WithLanguage };
 
 const std::string &program()
 {
-    static const std::string wrapped = "()\r\nPrgm\r\n" + sampleProgram(kProgramSize) + "\r\nEndPrgm";
+    static const std::string wrapped = wrappedProgram(1 << 20);
     return wrapped;
 }
-
-// The real window with the program open; its text area is what the keys go to.
-struct Window {
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
-    QtClipboard clipboard;
-    OwnKeyboardLocks locks;
-    FrmMain window{Platform{&messages, &dialogs, &clipboard, &locks}};
-
-    explicit Window(bool withLanguage)
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        if (withLanguage) {
-            installLanguage(window);
-            LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
-            for (const LanguageSwitchInfo &info : kLanguageSwitches)
-                switches.set(info.which, true);
-        }
-        window.resize(kWindowSize);
-        window.show();
-        window.editor().openProgram(program(), "bench", "main");
-    }
-};
 
 // The caret at the end of a Disp line in the middle of the program, in view.
 int caretLine()
@@ -73,18 +36,17 @@ int caretLine()
 
 void typeCharacters(benchmark::State &state, Area area, bool withPaint)
 {
-    std::unique_ptr<Window> window = std::make_unique<Window>(area == Area::WithLanguage);
+    std::unique_ptr<EditorWindow> window;
     std::unique_ptr<QPlainTextEdit> bare;
-    QPlainTextEdit *text = &window->window.Txt();
+    QPlainTextEdit *text = nullptr;
     if (area == Area::Bare) {
-        // The same text, font and size as the window's text area, alone.
-        bare = std::make_unique<QPlainTextEdit>();
-        bare->setFont(text->font());
-        bare->resize(text->size());
-        window.reset();
-        bare->show();
+        bare = bareTextArea();
         bare->setPlainText(shownText(program()));
         text = bare.get();
+    } else {
+        window = std::make_unique<EditorWindow>(area == Area::WithLanguage);
+        window->window.editor().openProgram(program(), "bench", "main");
+        text = &window->txt();
     }
     QTextCursor caret(text->document()->findBlockByNumber(caretLine()));
     caret.movePosition(QTextCursor::EndOfBlock);

@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(foregroundAt(last, 0), std::optional(string));
     }
 
-    // A key, or a line marked by the check, repaints that line of the text and the gutter, never
-    // the whole view.
+    // A key repaints its line of the text and nothing of the gutter; a line the check marks is
+    // repainted in the text alone, and its mark appears in the gutter.
     void aChangeRepaintsOnlyItsLine_data()
     {
         QTest::addColumn<QString>("change");
@@ -196,8 +196,56 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!text.rects.isEmpty());
         const int line = txt().fontMetrics().lineSpacing();
-        for (const QRect &rect : text.rects + gutter.rects)
+        for (const QRect &rect : text.rects)
             QVERIFY2(rect.height() <= 2 * line, qPrintable(QString("%1 pixels high").arg(rect.height())));
+        if (change != "check") {
+            QVERIFY(gutter.rects.isEmpty());
+            return;
+        }
+        const int caretLine = txt().cursorRect().center().y();
+        QVERIFY(std::ranges::any_of(gutter.rects, [&](const QRect &rect) { return rect.contains(1, caretLine); }));
+        QVERIFY(gutterMarks(txt().textCursor().blockNumber()));
+    }
+
+    // The shade of the caret's line is drawn where the caret is, however the caret got there.
+    void caretLineShadeFollowsTheCaret_data()
+    {
+        QTest::addColumn<QString>("move");
+        for (const char *move : {"letters", "Backspace", "Enter", "Down", "Shift+Left", "Undo", "click"})
+            QTest::newRow(move) << move;
+    }
+
+    void caretLineShadeFollowsTheCaret()
+    {
+        QFETCH(QString, move);
+        const std::string program = "For i,1,3\r\nDisp i\r\nEndFor";
+        startProgram(program);
+        txt().setCaretPosition(static_cast<int>(program.find("Disp i") + 4));
+        if (move == "letters") {
+            QTest::keyClicks(&txt(), "ab");
+        } else if (move == "Backspace") {
+            QTest::keyClick(&txt(), Qt::Key_Backspace);
+        } else if (move == "Enter") {
+            QTest::keyClick(&txt(), Qt::Key_Return);
+        } else if (move == "Down") {
+            QTest::keyClick(&txt(), Qt::Key_Down);
+        } else if (move == "Shift+Left") {
+            QTest::keyClick(&txt(), Qt::Key_Left, Qt::ShiftModifier);
+        } else if (move == "Undo") {
+            QTest::keyClicks(&txt(), "xy");
+            txt().undo();
+        } else {
+            const QTextBlock first = txt().document()->firstBlock();
+            QTest::mouseClick(txt().viewport(), Qt::LeftButton, {}, txt().cursorRect(QTextCursor(first)).center());
+        }
+        QList<QTextCursor> shades;
+        for (const QTextEdit::ExtraSelection &mark : txt().extraSelections()) {
+            if (mark.format.background().color() == languageTheme::kCurrentLine)
+                shades.append(mark.cursor);
+        }
+        QCOMPARE(shades.size(), 1);
+        QCOMPARE(shades.front().position(), txt().textCursor().position());
+        QVERIFY(!shades.front().hasSelection());
     }
 
     // Below lines that wrap over several rows, the gutter still marks the right line.
