@@ -3,20 +3,10 @@
 // calculator programs hold them), with its paint: the real window with the language support on,
 // against a bare QPlainTextEdit that does not wrap holding the same line. Lines of 64 KB (the
 // calculator's largest variable) and 1 MB.
-#include "app/FrmMain.h"
-#include "app/ProgramEditor.h"
-#include "app/ProgramTextArea.h"
-#include "language/LanguageFeature.h"
-#include "language/LanguageSupport.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialogs.h"
-#include "platform/KeyboardLocks.h"
-#include "platform/MessageBoxes.h"
+#include "bench/editing/EditingWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -55,30 +45,18 @@ void typeIntoTheMiddle(benchmark::State &state, QPlainTextEdit &text)
 
 void BM_BaselineBareTextAreaWithoutWrap(benchmark::State &state)
 {
-    QPlainTextEdit text;
-    text.setLineWrapMode(QPlainTextEdit::NoWrap);
-    text.resize(1180, 840);
-    text.show();
-    text.setPlainText(QString::fromLatin1(longList(static_cast<std::size_t>(state.range(0)))));
-    typeIntoTheMiddle(state, text);
+    const std::unique_ptr<QPlainTextEdit> text = bareTextArea();
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setPlainText(QString::fromLatin1(longList(static_cast<std::size_t>(state.range(0)))));
+    typeIntoTheMiddle(state, *text);
 }
 BENCHMARK(BM_BaselineBareTextAreaWithoutWrap)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 void BM_WindowWithLanguage(benchmark::State &state)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QtMessageBoxes messages;
-    QtFileDialogs dialogs;
-    QtClipboard clipboard;
-    OwnKeyboardLocks locks;
-    FrmMain window(Platform{&messages, &dialogs, &clipboard, &locks});
-    installLanguage(window);
-    LanguageSwitches &switches = window.findChild<LanguageSupport *>()->switches();
-    for (const LanguageSwitchInfo &info : kLanguageSwitches)
-        switches.set(info.which, true);
-    window.show();
-    window.editor().openProgram(longList(static_cast<std::size_t>(state.range(0))), "bench", "main");
-    typeIntoTheMiddle(state, window.Txt());
+    EditorWindow window(true);
+    window.window.editor().openProgram(longList(static_cast<std::size_t>(state.range(0))), "bench", "main");
+    typeIntoTheMiddle(state, window.txt());
 }
 BENCHMARK(BM_WindowWithLanguage)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
