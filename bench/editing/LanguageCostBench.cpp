@@ -80,7 +80,9 @@ struct Window : EditorWindow {
     {
         window.editor().openProgram(program, "bench", "main");
         window.findChild<LanguageSupport *>()->checker().checkNow();
-        watchEventLoop(200);
+        // Past the moment the open hands the old program's memory back to the system, which
+        // belongs to the open, not to what is measured after it.
+        watchEventLoop(ProgramTextArea::kReturnMemoryMs + 200);
     }
 };
 
