@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -199,8 +200,9 @@ void ProgramTextArea::setProgram(std::string_view program)
     emit cursorPositionChanged();
     m_program.shrink_to_fit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
-    // of the old program too.
-    QTimer::singleShot(kReturnMemoryMs, this, [] { returnFreedMemory(); });
+    // of the old program too; on a thread of its own, for going through a large heap takes longer
+    // than a frame.
+    QTimer::singleShot(kReturnMemoryMs, this, [] { QThreadPool::globalInstance()->start(returnFreedMemory); });
 }
 
 void ProgramTextArea::showWholeText(const QString &text, int lineCount)
