@@ -14,7 +14,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextDocumentFragment>
 #include <QThreadPool>
 #include <QTimer>
 

@@ -14,8 +14,8 @@ class QWidget;
 
 // The main window as start-up brings it up: built with every feature once the splash has been
 // painted, so the first picture comes up without waiting for it, then made ready to show while
-// the splash is looked at; or at once when it is wanted before that. A program named on the command line opens with its
-// first showing.
+// the splash is looked at; or at once when it is wanted before that. A program named on the
+// command line opens with its first showing.
 class StartupWindow : public QObject {
     Q_OBJECT
 
