@@ -34,16 +34,16 @@ QTextBlockFormat continuationFormat()
 }
 
 // The codes with a line break at each cut, as the document takes them in; empty for no cut.
-std::string piecedCodes(std::string_view codes, const std::vector<std::size_t> &cuts)
+std::string piecedCodes(std::string_view codes, const std::vector<qarmel::PieceCut> &cuts)
 {
     if (cuts.empty())
         return {};
     std::string pieced;
     pieced.reserve(codes.size() + 2 * cuts.size());
     std::size_t from = 0;
-    for (const std::size_t cut : cuts) {
-        pieced.append(codes.substr(from, cut - from)).append("\r\n");
-        from = cut;
+    for (const qarmel::PieceCut &cut : cuts) {
+        pieced.append(codes.substr(from, cut.position - from)).append("\r\n");
+        from = cut.position;
     }
     return pieced.append(codes.substr(from));
 }
@@ -177,23 +177,15 @@ void ProgramTextArea::setProgram(std::string_view program)
 {
     const std::string_view codes = qarmel::cutAtCodeZero(program);
     // Long lines are handed over already cut, so that no long line is ever laid out whole.
-    std::vector<std::size_t> cuts;
+    const qarmel::TextPieces pieces = qarmel::textPieces(codes);
+    // Each piece after a line's first is the block after the lines and pieces before it.
     std::vector<int> continuations;
-    int line = 0;
-    for (std::size_t start = 0;; ++line) {
-        const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
-        for (const std::size_t cut : qarmel::pieceStarts(codes.substr(start, span.end - start))) {
-            cuts.push_back(start + cut);
-            continuations.push_back(line + static_cast<int>(continuations.size()) + 1);
-        }
-        if (span.next == span.end)
-            break;
-        start = span.next;
-    }
+    for (const qarmel::PieceCut &cut : pieces.cuts)
+        continuations.push_back(cut.line + static_cast<int>(continuations.size()) + 1);
     m_piecesInHistory = !continuations.empty();
-    const QString text = shownText(cuts.empty() ? codes : std::string_view(piecedCodes(codes, cuts)));
+    const QString text = shownText(pieces.cuts.empty() ? codes : std::string_view(piecedCodes(codes, pieces.cuts)));
     m_arriving = ArrivingProgram{codes, std::move(continuations), static_cast<int>(text.size())};
-    showWholeText(text, line + 1);
+    showWholeText(text, pieces.lineCount);
     m_arriving.reset();
     markContinuations();
     emit cursorPositionChanged();
@@ -378,22 +370,12 @@ void ProgramTextArea::insertCodes(QTextCursor &cursor, std::string_view codes)
     cursor.beginEditBlock();
     removeSelected(cursor);
     const int start = cursor.position();
-    const bool breaksLines = codes.find("\r\n") != std::string_view::npos;
-    const bool holdsLongLine = codes.size() > qarmel::kLongLine && [&] {
-        for (std::size_t start = 0;;) {
-            const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
-            if (span.end - start > qarmel::kLongLine)
-                return true;
-            if (span.next == span.end)
-                return false;
-            start = span.next;
-        }
-    }();
+    const qarmel::TextPieces pieces = qarmel::textPieces(codes);
     // New blocks take the cursor's block format, which must not make a line break a break between pieces.
-    if (!holdsLongLine && !(breaksLines && continuesLine(cursor.block()))) {
+    if (pieces.cuts.empty() && !(pieces.lineCount > 1 && continuesLine(cursor.block()))) {
         cursor.insertText(shownText(codes));
     } else {
-        insertLines(cursor, codes);
+        insertLines(cursor, codes, pieces.cuts);
     }
     // The text joined at either end may make a block too long.
     cutIfLong(cursor.block());
@@ -401,18 +383,18 @@ void ProgramTextArea::insertCodes(QTextCursor &cursor, std::string_view codes)
     cursor.endEditBlock();
 }
 
-void ProgramTextArea::insertLines(QTextCursor &cursor, std::string_view codes)
+void ProgramTextArea::insertLines(QTextCursor &cursor, std::string_view codes,
+                                  const std::vector<qarmel::PieceCut> &cuts)
 {
+    auto cut = cuts.begin();
     for (std::size_t start = 0;;) {
         const qarmel::LineSpan span = qarmel::lineFrom(codes, start);
-        const std::string_view line = codes.substr(start, span.end - start);
-        std::size_t from = 0;
-        for (const std::size_t cut : qarmel::pieceStarts(line)) {
-            cursor.insertText(shownText(line.substr(from, cut - from)));
+        for (; cut != cuts.end() && cut->position < span.end; ++cut) {
+            cursor.insertText(shownText(codes.substr(start, cut->position - start)));
             cursor.insertBlock(continuationFormat());
-            from = cut;
+            start = cut->position;
         }
-        cursor.insertText(shownText(line.substr(from)));
+        cursor.insertText(shownText(codes.substr(start, span.end - start)));
         if (span.next == span.end)
             break;
         cursor.insertBlock(QTextBlockFormat());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/language/LinePieces.h"
+
 #include <QPlainTextEdit>
 
 #include <array>
@@ -126,7 +128,7 @@ private:
     // Inserts codes at the cursor, replacing its selection: line breaks as lines of their own,
     // long lines in pieces.
     void insertCodes(QTextCursor &cursor, std::string_view codes);
-    void insertLines(QTextCursor &cursor, std::string_view codes);
+    void insertLines(QTextCursor &cursor, std::string_view codes, const std::vector<qarmel::PieceCut> &cuts);
     // The codes the document shows from `position` on for `length` display characters.
     std::string shownCodes(int position, int length) const;
 

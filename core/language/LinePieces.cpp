@@ -59,6 +59,19 @@ std::vector<std::size_t> pieceStarts(std::string_view line)
     return starts;
 }
 
+TextPieces textPieces(std::string_view text)
+{
+    TextPieces pieces;
+    for (std::size_t start = 0;; ++pieces.lineCount) {
+        const LineSpan span = lineFrom(text, start);
+        for (const std::size_t cut : pieceStarts(text.substr(start, span.end - start)))
+            pieces.cuts.push_back({start + cut, pieces.lineCount - 1});
+        if (span.next == span.end)
+            return pieces;
+        start = span.next;
+    }
+}
+
 PieceTokens lexPiece(std::string_view piece, PieceStart start)
 {
     const auto length = static_cast<int>(piece.size());

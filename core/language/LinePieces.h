@@ -23,6 +23,19 @@ inline constexpr std::size_t kPieceLength = 1000;
 // the whole line would, and no row starts with a lone sign.
 std::vector<std::size_t> pieceStarts(std::string_view line);
 
+// The pieces of a whole text ("\r\n" line breaks): where each piece after a line's first starts,
+// counted from the text's start, with the line (from 0) it belongs to; and how many lines there are.
+struct PieceCut {
+    std::size_t position;
+    int line;
+    friend bool operator==(const PieceCut &, const PieceCut &) = default;
+};
+struct TextPieces {
+    std::vector<PieceCut> cuts;
+    int lineCount = 1;
+};
+TextPieces textPieces(std::string_view text);
+
 // What a piece starts inside, as the pieces before it leave it: a string or comment longer than a
 // piece goes on in the next one.
 enum class PieceStart : std::uint8_t { Code, String, Comment };

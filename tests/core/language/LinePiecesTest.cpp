@@ -82,6 +82,20 @@ TEST(LinePieces, EveryPieceFitsOnRandomLines)
     expectSoundPieces(repeated("\xA9", 50'000));
 }
 
+// A text's cuts count from its start and name their line; only "\r\n" breaks a line.
+TEST(LinePieces, TextPiecesNameTheirLines)
+{
+    const std::string longLine = repeated("1+", 2001);
+    const TextPieces pieces = textPieces("a\r\n" + longLine + "\r\nb\nc\r\n" + longLine);
+    const std::size_t second = 3 + longLine.size() + 2 + 5;
+    EXPECT_EQ(pieces.lineCount, 4);
+    EXPECT_EQ(pieces.cuts,
+              (std::vector<PieceCut>{{3 + 1000, 1}, {3 + 2000, 1}, {second + 1000, 3}, {second + 2000, 3}}));
+    EXPECT_TRUE(textPieces("").cuts.empty());
+    EXPECT_EQ(textPieces("").lineCount, 1);
+    EXPECT_EQ(textPieces("x\r\n").lineCount, 2);
+}
+
 // The token kind of each code of a line, or Unknown between tokens.
 std::vector<TokenKind> kindsOf(const std::vector<Token> &tokens, std::size_t length, std::size_t offset = 0)
 {
