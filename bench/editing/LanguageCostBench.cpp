@@ -96,28 +96,34 @@ void typeKey(QWidget &widget)
 
 constexpr int kAfterKeyMs = LiveChecker::kPauseMs + 600;
 
+// Each iteration: a key, and the longest pass of the event loop until the check after the pause
+// is done; the key is undone between iterations. A first key, not measured, does what only a
+// first key does (laying out what it touches once), which is not what a key after a pause costs.
+void measureKeysAfterPauses(benchmark::State &state, QPlainTextEdit &text)
+{
+    typeKey(text);
+    watchEventLoop(kAfterKeyMs);
+    text.undo();
+    watchEventLoop(kAfterKeyMs);
+    double worst = 0;
+    for (auto _ : state) {
+        typeKey(text);
+        const double longest = watchEventLoop(kAfterKeyMs).longestMs;
+        worst = std::max(worst, longest);
+        state.SetIterationTime(longest / 1000.0);
+        text.undo();
+        watchEventLoop(kAfterKeyMs);
+    }
+    state.counters["worst_ms"] = worst;
+}
+
 void BM_KeyAfterPauseLongestStall(benchmark::State &state)
 {
     Window window(wrappedProgram(static_cast<std::size_t>(state.range(0))));
     ProgramTextArea &txt = window.txt();
     txt.setCaretPosition(static_cast<int>(txt.program().find("\r\nEndIf", txt.program().size() / 2)));
     txt.ensureCursorVisible();
-    // The first key may widen the window once (the caret's place takes more room in the status
-    // strip); that is not what a key after a pause costs.
-    typeKey(txt);
-    watchEventLoop(kAfterKeyMs);
-    txt.undo();
-    watchEventLoop(kAfterKeyMs);
-    double worst = 0;
-    for (auto _ : state) {
-        typeKey(txt);
-        const double longest = watchEventLoop(kAfterKeyMs).longestMs;
-        worst = std::max(worst, longest);
-        state.SetIterationTime(longest / 1000.0);
-        txt.undo();
-        watchEventLoop(kAfterKeyMs);
-    }
-    state.counters["worst_ms"] = worst;
+    measureKeysAfterPauses(state, txt);
 }
 BENCHMARK(BM_KeyAfterPauseLongestStall)
     ->Arg(1 << 20)
@@ -134,20 +140,7 @@ void BM_BaselineKeyAfterPauseLongestStall(benchmark::State &state)
     QTextCursor middle(edit.document()->findBlockByNumber(edit.document()->blockCount() / 2));
     edit.setTextCursor(middle);
     watchEventLoop(200);
-    typeKey(edit);
-    watchEventLoop(kAfterKeyMs);
-    edit.undo();
-    watchEventLoop(kAfterKeyMs);
-    double worst = 0;
-    for (auto _ : state) {
-        typeKey(edit);
-        const double longest = watchEventLoop(kAfterKeyMs).longestMs;
-        worst = std::max(worst, longest);
-        state.SetIterationTime(longest / 1000.0);
-        edit.undo();
-        watchEventLoop(kAfterKeyMs);
-    }
-    state.counters["worst_ms"] = worst;
+    measureKeysAfterPauses(state, edit);
 }
 BENCHMARK(BM_BaselineKeyAfterPauseLongestStall)
     ->Arg(1 << 20)
