@@ -15,7 +15,12 @@
 //               over ten seconds, that window focused;
 //   key-idle    the same after key-window, the second window focused;
 //   memory      the process's peak resident memory in megabytes once it has settled;
-//   key-memory  the same after key-settled.
+//   key-memory  the same after key-settled;
+//   typing      once settled, the CPU the process (all its threads) spends per key over a hundred
+//               keys typed into its focused window, one every 50 ms, up to when it has gone quiet
+//               again, less what it spends idle over as long; then the number of paints of content
+//               seen while typing, so that keys which never arrived show;
+//   key-typing  the same after key-settled.
 // A window counts as painted on its first damage: the program's windows have no background, so
 // the server draws nothing into them before the program does.
 #include <X11/Xlib.h>
@@ -146,11 +151,13 @@ void typeKey(Display *display, const Extensions &ext, Window window)
     XSync(display, False);
 }
 
-// A caret's blink damages a strip a few pixels wide; anything larger changes what is shown.
+// A caret's blink damages a strip a few pixels wide (text areas take a margin around it), a line
+// high; anything wider, and more than a sliver high, changes what is shown.
 bool showsContent(const DamageNotify &damage)
 {
-    constexpr int kCaretWidth = 4;
-    return damage.area.width > kCaretWidth && damage.area.height > kCaretWidth;
+    constexpr int kCaretWidth = 16;
+    constexpr int kSliver = 4;
+    return damage.area.width > kCaretWidth && damage.area.height > kSliver;
 }
 
 // CPU ticks (user + system) of the process.
@@ -194,6 +201,57 @@ Clock::time_point lastPaintOnceQuiet(Display *display, const Extensions &ext, in
     }
 }
 
+// CPU time of all the threads of the process, in nanoseconds, finer than its ticks.
+double cpuNanoseconds(pid_t pid)
+{
+    double nanoseconds = 0;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    return nanoseconds;
+}
+
+// The process's CPU in microseconds per key for keys typed into `window`, less its idle CPU over
+// as long, and the number of paints of content seen while typing.
+std::pair<double, int> typingCost(Display *display, const Extensions &ext, int damageEvent, pid_t pid, Window window)
+{
+    constexpr int kKeys = 100;
+    constexpr std::chrono::milliseconds kBetweenKeys{50};
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    lastPaintOnceQuiet(display, ext, damageEvent, pid, None, [](const DamageNotify &) {});
+
+    const double idle0 = cpuNanoseconds(pid);
+    const auto idleStart = Clock::now();
+    std::this_thread::sleep_for(kBetweenKeys * kKeys);
+    const double idlePerSecond =
+        (cpuNanoseconds(pid) - idle0) / std::chrono::duration<double>(Clock::now() - idleStart).count();
+
+    const unsigned code = XKeysymToKeycode(display, XK_x);
+    int paints = 0;
+    const auto countPaint = [&](const DamageNotify &) { ++paints; };
+    const double typing0 = cpuNanoseconds(pid);
+    const auto typingStart = Clock::now();
+    for (int key = 0; key < kKeys; ++key) {
+        ext.fakeKey(display, code, True, CurrentTime);
+        ext.fakeKey(display, code, False, CurrentTime);
+        XSync(display, False);
+        const auto next = typingStart + kBetweenKeys * (key + 1);
+        while (const std::optional<XEvent> event = nextEvent(display, ext, next)) {
+            const auto &damage = reinterpret_cast<const DamageNotify &>(*event);
+            if (event->type == damageEvent && showsContent(damage))
+                countPaint(damage);
+        }
+    }
+    lastPaintOnceQuiet(display, ext, damageEvent, pid, None, countPaint);
+    const double seconds = std::chrono::duration<double>(Clock::now() - typingStart).count();
+    const double busy = cpuNanoseconds(pid) - typing0 - idlePerSecond * seconds;
+    return {busy / 1000.0 / kKeys, paints};
+}
+
 // CPU ticks of the process, and the context switches of all its threads.
 std::pair<long, long> cpuTicksAndSwitches(pid_t pid)
 {
@@ -224,7 +282,7 @@ int usage()
 {
     std::fputs(
         "usage: startup_probe exit|window|key-window|late-key|settled|key-settled|paints|key-paints|idle|key-idle|"
-        "memory|key-memory PROGRAM [ARGS...]\n",
+        "memory|key-memory|typing|key-typing PROGRAM [ARGS...]\n",
         stderr);
     return 2;
 }
@@ -251,7 +309,8 @@ int main(int argc, char **argv)
     const bool weighs = what == "memory";
     const bool settles = what == "settled";
     const bool lists = what == "paints";
-    if (!idles && !weighs && !settles && !lists && what != "window" && !late)
+    const bool types = what == "typing";
+    if (!idles && !weighs && !settles && !lists && !types && what != "window" && !late)
         return usage();
 
     // A server that has just started may not take connections yet.
@@ -307,6 +366,10 @@ int main(int argc, char **argv)
     } else if (weighs) {
         lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
         std::printf("%.1f\n", peakMegabytes(pid));
+    } else if (types) {
+        lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
+        const auto [microseconds, paints] = typingCost(display, ext, damageEvent, pid, shown);
+        std::printf("%.1f %d\n", microseconds, paints);
     } else if (settles) {
         const auto last = lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
         std::printf("%.2f\n", std::chrono::duration<double, std::milli>(last - start).count());

@@ -20,19 +20,9 @@ fi
 
 . "$(dirname "$0")/measure-common.sh"
 
-# A program of ordinary lines of `size` bytes, as plain text both windows read alike.
-program() {
-    awk -v size="$1" 'BEGIN {
-        head = "()\r\nPrgm\r\n"; body = "If x>3 Then\r\n  Disp \"note\"\r\nEndIf\r\n"; tail = "EndPrgm\r\n"
-        printf "%s", head
-        for (n = length(head) + length(tail); n + length(body) <= size; n += length(body)) printf "%s", body
-        printf "%s", tail }' >"$2"
-}
-
 # Settings with the language support on (as installed) and with every switch off.
 mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
-printf '[view]\nhighlighting=false\nlineNumbers=false\npartners=false\nproblems=false\nliveChecking=false\nautoIndent=false\n' \
-    >"$tmp/off/qarmel/qarmel.conf"
+write_language_off "$tmp/off/qarmel/qarmel.conf"
 
 for size in 65536 1048576 10485760; do
     file="$tmp/program-$size.txt"

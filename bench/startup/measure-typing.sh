@@ -1,0 +1,49 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# CPU per typed key as the user's keyboard delivers it, against the bare window holding the same
+# file, as medians of alternating runs on a private Xvfb server: a hundred keys, one every 50 ms,
+# typed through the X server into the focused window at the start of the text, counting every
+# thread of the process up to when it has gone quiet after the last key (for the editor, the check
+# after the pause included), less what it spends idle over as long. The editor opens the file as
+# `qarmel FILE` with a key on the splash, with its language support on and with every language
+# switch off; the bare window keeps its scroll bar on, as the editor's text area does.
+#   bench/startup/measure-typing.sh [BUILD_DIR] [RUNS]
+# Needs xvfb-run and xauth, like measure.sh.
+set -eu
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-5}
+
+if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
+    QARMEL_MEASURE_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+fi
+
+. "$(dirname "$0")/measure-common.sh"
+
+mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
+write_language_off "$tmp/off/qarmel/qarmel.conf"
+
+# Each run prints the microseconds per key and the paints seen; a run whose keys never painted
+# measured nothing, and stops the script.
+typed() {
+    out=$("$@")
+    case "$out" in
+        *" 0") echo "no key arrived: $*" >&2; exit 1 ;;
+    esac
+    echo "${out% *}"
+}
+
+for size in 65536 1048576; do
+    file="$tmp/program-$size.txt"
+    program "$size" "$file"
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        typed "$probe" typing "$bare" --scroll-bar-on "$file" >>"$tmp/bare-$size"
+        typed env XDG_CONFIG_HOME="$tmp/on" "$probe" key-typing "$qarmel" "$file" >>"$tmp/on-$size"
+        typed env XDG_CONFIG_HOME="$tmp/off" "$probe" key-typing "$qarmel" "$file" >>"$tmp/off-$size"
+        i=$((i + 1))
+    done
+    bare_us=$(median "$tmp/bare-$size")
+    on_us=$(median "$tmp/on-$size")
+    off_us=$(median "$tmp/off-$size")
+    echo "CPU per key, $size bytes: bare $bare_us us; qarmel $on_us us ($(ratio "$on_us" "$bare_us")x bare); language off $off_us us ($(ratio "$off_us" "$bare_us")x)"
+done
