@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
+#include <QTimer>
 
 #include <optional>
 
@@ -350,9 +351,12 @@ void FileCommands::remember(const QString &path)
 void FileCommands::storeRecentFiles()
 {
     m_window.settings().setValue(kRecentFilesKey, m_recentFiles);
-    m_window.settings().sync();
-    reportSettingsTrouble();
     refreshRecentMenu();
+    // Writing the settings waits for the disk twice; the file just opened or saved shows first.
+    QTimer::singleShot(0, this, [this] {
+        m_window.settings().sync();
+        reportSettingsTrouble();
+    });
 }
 
 void FileCommands::refreshRecentMenu()

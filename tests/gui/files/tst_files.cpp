@@ -775,10 +775,11 @@ private slots:
         restartWindow(platform);
         QLabel *notice = window->statusStrip().Notice;
         files->openFile(path("p.9xp"));
-        QVERIFY(
+        QTRY_VERIFY(
             notice->text().contains(QString("The settings file %1 cannot be read or written").arg(path(settingsFile))));
         notice->clear();
         files->openFile(path("p.9xp"));
+        QCoreApplication::processEvents();
         QCOMPARE(notice->text(), QString());
         window.reset();
     }
