@@ -14,10 +14,15 @@
 #include "startup/StartupWindow.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QThreadPool>
 
 extern "C" __attribute__((visibility("default"))) int qarmelRunEditor(int argc, char **argv, const char *fileToOpen)
 {
     QApplication app(argc, argv);
+    // The first text drawn reads every installed font's description; read on a worker thread
+    // while the splash is built, the splash's first paint does not wait for it.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     auto locks = systemKeyboardLocks();
     QtClipboard clipboard;
     QtMessageBoxes messages;
