@@ -17,10 +17,13 @@
 //   memory      the process's peak resident memory in megabytes once it has settled;
 //   key-memory  the same after key-settled;
 //   typing      once settled, the CPU the process (all its threads) spends per key over a hundred
-//               keys typed into its focused window, one every 50 ms, up to when it has gone quiet
-//               again, less what it spends idle over as long; then the number of paints of content
-//               seen while typing, so that keys which never arrived show;
-//   key-typing  the same after key-settled.
+//               keys typed into its focused window, one every 50 ms, at the start of the text, up
+//               to when it has gone quiet again, less what it spends idle over as long; then the
+//               number of paints of content seen while typing, so that keys which never arrived
+//               show;
+//   typing-in-string  the same with the caret first taken to the end of the fourth line, and one
+//               character back: inside the string of a program that opens with a Disp line;
+//   key-typing, key-typing-in-string  the same after key-settled.
 // A window counts as painted on its first damage: the program's windows have no background, so
 // the server draws nothing into them before the program does.
 #include <X11/Xlib.h>
@@ -142,13 +145,18 @@ Window nextPaintedWindow(Display *display, const Extensions &ext, int damageEven
     }
 }
 
-void typeKey(Display *display, const Extensions &ext, Window window)
+void pressKey(Display *display, const Extensions &ext, KeySym key)
 {
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    const unsigned code = XKeysymToKeycode(display, XK_a);
+    const unsigned code = XKeysymToKeycode(display, key);
     ext.fakeKey(display, code, True, CurrentTime);
     ext.fakeKey(display, code, False, CurrentTime);
     XSync(display, False);
+}
+
+void typeKey(Display *display, const Extensions &ext, Window window)
+{
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    pressKey(display, ext, XK_a);
 }
 
 // A caret's blink damages a strip a few pixels wide (text areas take a margin around it), a line
@@ -216,12 +224,17 @@ double cpuNanoseconds(pid_t pid)
 
 // The process's CPU in microseconds per key for keys typed into `window`, less its idle CPU over
 // as long, and the number of paints of content seen while typing.
-std::pair<double, int> typingCost(Display *display, const Extensions &ext, int damageEvent, pid_t pid, Window window)
+std::pair<double, int> typingCost(Display *display, const Extensions &ext, int damageEvent, pid_t pid, Window window,
+                                  bool inString)
 {
     constexpr int kKeys = 100;
     constexpr std::chrono::milliseconds kBetweenKeys{50};
+    constexpr KeySym kIntoString[] = {XK_Down, XK_Down, XK_Down, XK_End, XK_Left};
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     XSync(display, False);
+    if (inString)
+        for (const KeySym key : kIntoString)
+            pressKey(display, ext, key);
     lastPaintOnceQuiet(display, ext, damageEvent, pid, None, [](const DamageNotify &) {});
 
     const double idle0 = cpuNanoseconds(pid);
@@ -230,15 +243,12 @@ std::pair<double, int> typingCost(Display *display, const Extensions &ext, int d
     const double idlePerSecond =
         (cpuNanoseconds(pid) - idle0) / std::chrono::duration<double>(Clock::now() - idleStart).count();
 
-    const unsigned code = XKeysymToKeycode(display, XK_x);
     int paints = 0;
     const auto countPaint = [&](const DamageNotify &) { ++paints; };
     const double typing0 = cpuNanoseconds(pid);
     const auto typingStart = Clock::now();
     for (int key = 0; key < kKeys; ++key) {
-        ext.fakeKey(display, code, True, CurrentTime);
-        ext.fakeKey(display, code, False, CurrentTime);
-        XSync(display, False);
+        pressKey(display, ext, XK_x);
         const auto next = typingStart + kBetweenKeys * (key + 1);
         while (const std::optional<XEvent> event = nextEvent(display, ext, next)) {
             const auto &damage = reinterpret_cast<const DamageNotify &>(*event);
@@ -282,7 +292,7 @@ int usage()
 {
     std::fputs(
         "usage: startup_probe exit|window|key-window|late-key|settled|key-settled|paints|key-paints|idle|key-idle|"
-        "memory|key-memory|typing|key-typing PROGRAM [ARGS...]\n",
+        "memory|key-memory|typing|key-typing|typing-in-string|key-typing-in-string PROGRAM [ARGS...]\n",
         stderr);
     return 2;
 }
@@ -309,7 +319,7 @@ int main(int argc, char **argv)
     const bool weighs = what == "memory";
     const bool settles = what == "settled";
     const bool lists = what == "paints";
-    const bool types = what == "typing";
+    const bool types = what == "typing" || what == "typing-in-string";
     if (!idles && !weighs && !settles && !lists && !types && what != "window" && !late)
         return usage();
 
@@ -368,7 +378,8 @@ int main(int argc, char **argv)
         std::printf("%.1f\n", peakMegabytes(pid));
     } else if (types) {
         lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
-        const auto [microseconds, paints] = typingCost(display, ext, damageEvent, pid, shown);
+        const auto [microseconds, paints] =
+            typingCost(display, ext, damageEvent, pid, shown, what == "typing-in-string");
         std::printf("%.1f %d\n", microseconds, paints);
     } else if (settles) {
         const auto last = lastPaintOnceQuiet(display, ext, damageEvent, pid, ignored, [](const DamageNotify &) {});
