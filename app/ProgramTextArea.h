@@ -83,7 +83,7 @@ public:
 
     // Features mark text each in a layer of their own; the text area shows every layer, later
     // layers on top, so one feature's marks never wipe out another's.
-    enum class MarkLayer { CurrentLine, Partners, Matches, Count };
+    enum class MarkLayer { Partners, Matches, Count };
     void setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks);
 
     // Keeps room at the left of the text for a gutter drawn there.
