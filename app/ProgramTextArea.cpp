@@ -189,7 +189,7 @@ void ProgramTextArea::setProgram(std::string_view program)
     m_arriving.reset();
     markContinuations();
     emit cursorPositionChanged();
-    m_program.shrink_to_fit();
+    m_program.shrinkToFit();
     // Once the features that follow the text after a pause (the checker, the marks) have let go
     // of the old program too; on a thread of its own, for going through a large heap takes longer
     // than a frame.
@@ -246,8 +246,7 @@ int ProgramTextArea::programStart(const QTextBlock &block) const
 
 std::string_view ProgramTextArea::lineCodes(const QTextBlock &block) const
 {
-    const auto start = std::min(static_cast<std::size_t>(programStart(block)), m_program.size());
-    return std::string_view(m_program).substr(start, static_cast<std::size_t>(block.length() - 1));
+    return m_program.line(static_cast<std::size_t>(programStart(block)), static_cast<std::size_t>(block.length() - 1));
 }
 
 int ProgramTextArea::lineCount() const
@@ -291,9 +290,8 @@ int ProgramTextArea::displayPosition(LinePlace place) const
 ProgramTextArea::ProgramLine ProgramTextArea::programLine(const QTextBlock &block) const
 {
     const int start = programStart(firstBlockOfLine(lineNumber(block)));
-    const auto from = std::min(static_cast<std::size_t>(start), m_program.size());
-    const qarmel::LineSpan span = qarmel::lineFrom(m_program, from);
-    return {start, std::string_view(m_program).substr(from, span.end - from)};
+    const std::string_view rest = m_program.restOfLine(static_cast<std::size_t>(start));
+    return {start, rest.substr(0, qarmel::lineFrom(rest, 0).end)};
 }
 
 int ProgramTextArea::displayPosition(int programPosition) const
@@ -346,7 +344,7 @@ void ProgramTextArea::setSelection(int start, int length)
 
 std::string ProgramTextArea::selectedProgram() const
 {
-    return m_program.substr(static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionLength()));
+    return program().substr(static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionLength()));
 }
 
 void ProgramTextArea::removeSelection()
@@ -522,7 +520,7 @@ void ProgramTextArea::replaceWholeProgram(std::string_view program, CaretKept ke
 {
     const int caret = caretPosition();
     const int scroll = verticalScrollBar()->value();
-    const std::vector<qarmel::LineEdit> edits = qarmel::lineEdits(m_program, program);
+    const std::vector<qarmel::LineEdit> edits = qarmel::lineEdits(m_program.whole(), program);
     {
         UndoStep step(*this);
         QTextCursor edit(document());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/language/LinePieces.h"
+#include "core/text/ProgramCodes.h"
 
 #include <QPlainTextEdit>
 
@@ -22,9 +23,9 @@ class ProgramTextArea : public QPlainTextEdit {
 public:
     explicit ProgramTextArea(QWidget *parent = nullptr);
 
-    // The program's codes, kept up to date with every change of the text: reading them costs
-    // nothing however long the program is.
-    const std::string &program() const { return m_program; }
+    // The program's codes, kept up to date with every change of the text: reading them costs at
+    // most one move of the codes after the line typed in last, however long the program is.
+    const std::string &program() const { return m_program.whole(); }
     // Replaces the whole text in one piece (cut at code 0), with a fresh undo history; the memory
     // the old program took goes back to the system kReturnMemoryMs later.
     void setProgram(std::string_view program);
@@ -82,7 +83,7 @@ public:
 
     // Features mark text each in a layer of their own; the text area shows every layer, later
     // layers on top, so one feature's marks never wipe out another's.
-    enum class MarkLayer { CurrentLine, Partners, Matches, Count };
+    enum class MarkLayer { Partners, Matches, Count };
     void setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks);
 
     // Keeps room at the left of the text for a gutter drawn there.
@@ -152,7 +153,7 @@ private:
     bool cutIfLong(const QTextBlock &block);
 
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
-    std::string m_program;
+    qarmel::ProgramCodes m_program;
     // The display length the codes stand for, to tell how much a change removed.
     int m_shownLength = 0;
     int m_blockCount = 1;

@@ -4,6 +4,7 @@
 #include "app/Fonts.h"
 #include "app/LockIndicator.h"
 #include "app/NoticeLabel.h"
+#include "app/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,27 @@ QHBoxLayout *captionedLight(const QString &caption, LockIndicator *light, QWidge
     pair->addWidget(light);
     return pair;
 }
+
+// Holds a label whose text changes on every key, in the room the longest text it shows takes. A
+// label asks its parent's layout to lay out again on each new text, and that layout the strip's,
+// up to the window's; this box has no layout to ask.
+class SteadyBox : public QWidget {
+public:
+    SteadyBox(QLabel *label, const QString &longestText) : m_label(label)
+    {
+        m_sizeHint = QSize(label->fontMetrics().horizontalAdvance(longestText), label->sizeHint().height());
+        label->setParent(this);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return m_sizeHint; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_label->setGeometry(rect()); }
+
+private:
+    QLabel *m_label;
+    QSize m_sizeHint;
+};
 
 } // namespace
 
@@ -60,9 +82,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     // Room for the places of a 10 MB program from the start, and no more asked for as the caret
     // moves on: a label that grew with its numbers would widen the window and lay the whole
     // program out again on a key.
-    CaretPosition->setMinimumWidth(CaretPosition->fontMetrics().horizontalAdvance(
-        tr("LINE %1  COLUMN %2").arg(QStringLiteral("0000000"), QStringLiteral("000000"))));
-    CaretPosition->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const QString widestPlace = tr("LINE %1  COLUMN %2").arg(QStringLiteral("0000000"), QStringLiteral("000000"));
     QFont counterFont(fonts::kSmall);
     counterFont.setPointSize(9);
     TxtChar->setFont(counterFont);
@@ -77,12 +97,19 @@ StatusStrip::StatusStrip(QWidget *parent)
     m_noticeTimer->setInterval(kNoticeMilliseconds);
     connect(m_noticeTimer, &QTimer::timeout, this, &StatusStrip::clearNotice);
 
+    // The numbers change on every key: filled with the strip's colour, the box they sit in is
+    // repainted alone, not the strip's rounded frame behind it.
+    QPalette countersPalette = m_counters->palette();
+    countersPalette.setColor(QPalette::Window, theme::kStrip);
+    m_counters->setPalette(countersPalette);
+    m_counters->setAutoFillBackground(true);
     auto *counters = new QHBoxLayout(m_counters);
     counters->setContentsMargins(0, 0, 0, 0);
     counters->setSpacing(8);
-    counters->addWidget(CaretPosition);
+    counters->addWidget(new SteadyBox(CaretPosition, widestPlace));
     counters->addSpacing(8);
     m_counterCaption = new QLabel(tr("CHARACTERS"));
+    m_counterCaption->setObjectName(QStringLiteral("CounterCaption"));
     counters->addWidget(m_counterCaption);
     counters->addWidget(TxtChar);
 

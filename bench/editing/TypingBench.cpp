@@ -34,6 +34,16 @@ int caretLine()
     return static_cast<int>(std::count(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(caret), '\n'));
 }
 
+// The timed part, a function of its own so that a profiler can count it alone:
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*typeKey*'
+[[gnu::noinline]] void typeKey(QPlainTextEdit &text, QKeyEvent &press, QKeyEvent &release, bool withPaint)
+{
+    QApplication::sendEvent(&text, &press);
+    QApplication::sendEvent(&text, &release);
+    if (withPaint)
+        QApplication::processEvents();
+}
+
 void typeCharacters(benchmark::State &state, Area area, bool withPaint)
 {
     std::unique_ptr<EditorWindow> window;
@@ -57,10 +67,7 @@ void typeCharacters(benchmark::State &state, Area area, bool withPaint)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     for (auto _ : state) {
-        QApplication::sendEvent(text, &press);
-        QApplication::sendEvent(text, &release);
-        if (withPaint)
-            QApplication::processEvents();
+        typeKey(*text, press, release, withPaint);
         state.PauseTiming();
         text->undo();
         QApplication::processEvents();

@@ -25,6 +25,24 @@ using namespace qarmel;
 
 Q_DECLARE_METATYPE(Answer)
 
+// Counts the events of one type its watched objects receive.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 // The window as a whole: leaving, the pad stack, the lock-key lights, the menus and the title.
 class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
@@ -227,9 +245,10 @@ private slots:
         StatusStrip &strip = window->statusStrip();
         QVERIFY(strip.geometry().right() < window->width());
         const auto overlaps = [&strip] {
-            const QList<QWidget *> items{static_cast<QWidget *>(strip.Caps), static_cast<QWidget *>(strip.Insert),
-                                         static_cast<QWidget *>(strip.Num), static_cast<QWidget *>(strip.Bar),
-                                         static_cast<QWidget *>(strip.Notice)};
+            const QList<QWidget *> items{
+                static_cast<QWidget *>(strip.Caps),   static_cast<QWidget *>(strip.Insert),
+                static_cast<QWidget *>(strip.Num),    static_cast<QWidget *>(strip.Bar),
+                static_cast<QWidget *>(strip.Notice), strip.findChild<QLabel *>(QStringLiteral("CounterCaption"))};
             for (QWidget *widget :
                  {static_cast<QWidget *>(strip.CaretPosition), static_cast<QWidget *>(strip.TxtChar)}) {
                 if (!widget->isVisible())
@@ -277,6 +296,22 @@ private slots:
         QCOMPARE(window->width(), width);
         QLabel *place = window->statusStrip().CaretPosition;
         QVERIFY(place->width() >= place->fontMetrics().horizontalAdvance(place->text()));
+    }
+
+    // A new place on every key repaints the label alone: laying the strip out again would lay out
+    // the window with it.
+    void aNewCaretPlaceLaysNothingOutAgain()
+    {
+        window->showCaretPlace("LINE 1  COLUMN 1");
+        QTest::qWait(50);
+        StatusStrip &strip = window->statusStrip();
+        EventCounter layouts(QEvent::LayoutRequest);
+        strip.installEventFilter(&layouts);
+        window->installEventFilter(&layouts);
+        window->showCaretPlace("LINE 6000003  COLUMN 123456");
+        QTest::qWait(50);
+        QCOMPARE(strip.CaretPosition->text(), "LINE 6000003  COLUMN 123456");
+        QCOMPARE(layouts.count, 0);
     }
 
     void offLightsCarryTheirTooltips()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusStrip.h"
 #include "core/language/Indentation.h"
+#include "language/CaretLineMarker.h"
 #include "language/LanguageFeature.h"
 #include "language/LanguageSupport.h"
 #include "language/LanguageTheme.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -238,14 +240,62 @@ private slots:
             const QTextBlock first = txt().document()->firstBlock();
             QTest::mouseClick(txt().viewport(), Qt::LeftButton, {}, txt().cursorRect(QTextCursor(first)).center());
         }
-        QList<QTextCursor> shades;
-        for (const QTextEdit::ExtraSelection &mark : txt().extraSelections()) {
-            if (mark.format.background().color() == languageTheme::kCurrentLine)
-                shades.append(mark.cursor);
+        QTest::qWait(20);
+        // Right of the text, where only the shade colours the row.
+        const QImage view = txt().viewport()->grab().toImage();
+        const int x = view.width() - 10;
+        const int caretRow = txt().cursorRect().center().y();
+        QCOMPARE(view.pixelColor(x, caretRow), languageTheme::kCurrentLine);
+        for (QTextBlock block = txt().document()->firstBlock(); block.isValid(); block = block.next()) {
+            const int row = txt().cursorRect(QTextCursor(block)).center().y();
+            if (row != caretRow)
+                QVERIFY2(view.pixelColor(x, row) != languageTheme::kCurrentLine, qPrintable(block.text()));
         }
-        QCOMPARE(shades.size(), 1);
-        QCOMPARE(shades.front().position(), txt().textCursor().position());
-        QVERIFY(!shades.front().hasSelection());
+    }
+
+    // The shade is painted under the text; it looks exactly as the text area's own shade of the
+    // caret's row at full width, which would draw the row's text twice.
+    void caretLineShadeLooksAsTheTextAreasOwn_data()
+    {
+        QTest::addColumn<QString>("caretBefore");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("in a line") << "Disp i" << 2;
+        QTest::newRow("in a wrapped line's second row") << "+1 +1 +1" << 360;
+        QTest::newRow("at the end of a wrapped line") << "\r\nEndFor" << 0;
+        QTest::newRow("on an empty line") << "\r\n\r\nEndFor" << 2;
+        QTest::newRow("at a line's start") << "Disp i" << 0;
+    }
+
+    void caretLineShadeLooksAsTheTextAreasOwn()
+    {
+        QFETCH(QString, caretBefore);
+        QFETCH(int, offset);
+        std::string longLine = "Disp 0";
+        while (longLine.size() < 600)
+            longLine += " +1";
+        const std::string program = "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
+        startProgram(program);
+        // A caret that blinks may be drawn in one picture and not in the other.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto blinkAgain = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        txt().setCaretPosition(static_cast<int>(program.find(caretBefore.toStdString())) + offset);
+        txt().ensureCursorVisible();
+        QTest::qWait(20);
+        const QImage painted = txt().viewport()->grab().toImage();
+        auto *marker = language().findChild<CaretLineMarker *>();
+        QVERIFY(marker);
+        marker->setActive(false);
+        QTextEdit::ExtraSelection row;
+        row.format.setBackground(languageTheme::kCurrentLine);
+        row.format.setProperty(QTextFormat::FullWidthSelection, true);
+        row.cursor = txt().textCursor();
+        txt().setExtraSelections({row});
+        QTest::qWait(20);
+        const QImage marked = txt().viewport()->grab().toImage();
+        QCOMPARE(painted.pixelColor(painted.width() - 10, txt().cursorRect().center().y()),
+                 languageTheme::kCurrentLine);
+        QVERIFY(painted == marked);
     }
 
     // Below lines that wrap over several rows, the gutter still marks the right line.
