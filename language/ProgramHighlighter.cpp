@@ -67,6 +67,10 @@ void ProgramHighlighter::setParts(bool colouring, bool underlining)
 
 void ProgramHighlighter::followChange(int position, int, int added)
 {
+    // With nothing to show, a changed line keeps the no formats it has; colouring it would only
+    // lay it out again.
+    if (!m_colouring && !m_underlining)
+        return;
     const QTextBlock first = document()->findBlock(position);
     // A change of the whole text reaches past its end.
     const QTextBlock last = document()->findBlock(std::min(position + added, document()->characterCount() - 1));
