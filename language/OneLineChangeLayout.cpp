@@ -3,8 +3,10 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 OneLineChangeLayout::OneLineChangeLayout(QTextDocument *document)
     : QPlainTextDocumentLayout(document), m_blockCount(document->blockCount())
@@ -29,9 +31,54 @@ void OneLineChangeLayout::documentChanged(int from, int removed, int added)
     const bool sameLines = blockCount == m_blockCount;
     m_blockCount = blockCount;
     // With as many lines as before, a change whose new text lies within one line changed only that line.
-    if (sameLines && doc->findBlock(from) == doc->findBlock(from + std::max(added, 1) - 1)) {
+    const QTextBlock block = doc->findBlock(from);
+    if (!sameLines || block != doc->findBlock(from + std::max(added, 1) - 1)) {
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+        return;
+    }
+    // The rows of a line next to it were laid out at the text area's present width, for a new
+    // width takes every line's rows away; without such a line, or without wrapping, where the
+    // widest width sets the scroll bar, Qt's plain layout does the work.
+    const QTextLine pattern = laidOutRow(block);
+    if (!pattern.isValid() || doc->defaultTextOption().wrapMode() == QTextOption::NoWrap) {
         QPlainTextDocumentLayout::documentChanged(from, 0, std::max(added, 1));
         return;
     }
-    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    // The rows the line took before, which its changed text has taken away from its layout.
+    const int oldRows = block.lineCount();
+    layOut(block, pattern.width(), pattern.position().x());
+    if (block.lineCount() == oldRows)
+        emit updateBlock(block);
+    else
+        emit update();
+}
+
+QTextLine OneLineChangeLayout::laidOutRow(const QTextBlock &block)
+{
+    for (const QTextBlock &near : {block.previous(), block.next()}) {
+        if (near.isValid() && near.layout()->lineCount() > 0)
+            return near.layout()->lineAt(0);
+    }
+    return {};
+}
+
+void OneLineChangeLayout::layOut(const QTextBlock &block, qreal room, qreal left)
+{
+    QTextLayout *layout = block.layout();
+    qreal height = 0;
+    layout->setTextOption(document()->defaultTextOption());
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(room);
+        line.setPosition(QPointF(left, height));
+        height += line.height();
+        if (line.leading() < 0)
+            height += std::ceil(line.leading());
+    }
+    layout->endLayout();
+    const int lineCount = document()->lineCount();
+    const_cast<QTextBlock &>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    if (document()->lineCount() != lineCount)
+        emit documentSizeChanged(documentSize());
 }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPlainTextDocumentLayout>
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -60,6 +61,33 @@ protected:
         return false;
     }
 };
+
+// Each row of a laid-out line: where its text starts, its length, width, place, height and
+// natural width.
+QList<QList<qreal>> rowsOf(const QTextBlock &block)
+{
+    QList<QList<qreal>> rows;
+    const QTextLayout *layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine row = layout->lineAt(i);
+        rows.append({qreal(row.textStart()), qreal(row.textLength()), row.width(), row.x(), row.y(), row.height(),
+                     row.naturalTextWidth()});
+    }
+    return rows;
+}
+
+// The memory the test holds in megabytes (VmRSS).
+double residentMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -207,6 +235,53 @@ private slots:
         const int caretLine = txt().cursorRect().center().y();
         QVERIFY(std::ranges::any_of(gutter.rects, [&](const QRect &rect) { return rect.contains(1, caretLine); }));
         QVERIFY(gutterMarks(txt().textCursor().blockNumber()));
+    }
+
+    // A line a change stays within is laid out by the text area's own layout: its rows must be
+    // those Qt's plain layout gives the same line.
+    void aChangedLineIsLaidOutAsQtLaysItOut_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a letter") << "x";
+        QTest::newRow("words that wrap") << QString("note ").repeated(40);
+        QTest::newRow("a word longer than a row") << QString(300, 'w');
+    }
+
+    void aChangedLineIsLaidOutAsQtLaysItOut()
+    {
+        QFETCH(QString, typed);
+        startProgram("Disp 1\r\nDisp \"note\"\r\nDisp 3");
+        txt().setCaretPosition(18);
+        QTest::keyClicks(&txt(), typed);
+        QTextBlock block = txt().document()->findBlockByNumber(1);
+        QVERIFY(block.text().contains(typed));
+        const QList<QList<qreal>> ours = rowsOf(block);
+        const int ourCount = block.lineCount();
+        QVERIFY(!ours.isEmpty());
+        block.clearLayout();
+        qobject_cast<QPlainTextDocumentLayout *>(txt().document()->documentLayout())->ensureBlockLayout(block);
+        QCOMPARE(ours, rowsOf(block));
+        QCOMPARE(ourCount, block.lineCount());
+    }
+
+    // When the widest line got narrower, as a typed line does when it wraps and under Backspace,
+    // Qt's plain layout went through every line for the next widest and gave each a layout
+    // object: in a long program, a stall and a large heap.
+    void theWidestLineNarrowsWithoutGoingThroughEveryLine()
+    {
+        std::string program = "Disp 1\r\n";
+        for (int i = 0; i < 300'000; ++i)
+            program += "a\r\n";
+        startProgram(program);
+        txt().setCaretPosition(6);
+        QCoreApplication::processEvents();
+        const double before = residentMegabytes();
+        QTest::keyClicks(&txt(), QString(" note").repeated(30));
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(&txt(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QVERIFY2(residentMegabytes() - before < 40,
+                 qPrintable(QString("%1 MB more").arg(residentMegabytes() - before)));
     }
 
     // The shade of the caret's line is drawn where the caret is, however the caret got there.
