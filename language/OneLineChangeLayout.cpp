@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// All of the text, from above its top margin: what Qt's plain layout repaints when a line takes
+// more or fewer rows, and what the gutter takes for a repaint of the whole view.
+const QRectF kEverything(0, 0, 1e9, 1e9);
+
+} // namespace
+
 OneLineChangeLayout::OneLineChangeLayout(QTextDocument *document)
     : QPlainTextDocumentLayout(document), m_blockCount(document->blockCount())
 {
@@ -50,7 +58,7 @@ void OneLineChangeLayout::documentChanged(int from, int removed, int added)
     if (block.lineCount() == oldRows)
         emit updateBlock(block);
     else
-        emit update();
+        emit update(kEverything.adjusted(0, -doc->documentMargin(), 0, 0));
 }
 
 QTextLine OneLineChangeLayout::laidOutRow(const QTextBlock &block)

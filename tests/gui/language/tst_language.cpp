@@ -398,6 +398,24 @@ private slots:
         }
     }
 
+    // A typed line that comes to take a second row moves the lines below it: the gutter's
+    // numbers move with them.
+    void gutterFollowsALineThatComesToWrap()
+    {
+        startProgram("()\r\nPrgm\r\nDisp \"a\"\r\nDisp 1\r\nEndPrgm");
+        txt().setCaretPosition(17);
+        QTest::qWait(20);
+        const QTextBlock typed = txt().document()->findBlockByNumber(2);
+        PaintedAreas gutter(language().gutter());
+        for (int word = 0; word < 200 && typed.lineCount() < 2; ++word)
+            QTest::keyClicks(&txt(), "word ");
+        QCOMPARE(typed.lineCount(), 2);
+        QTest::qWait(20);
+        const int nextTop = txt().cursorRect(QTextCursor(typed.next())).top();
+        QVERIFY(std::ranges::any_of(
+            gutter.rects, [&](const QRect &rect) { return rect.top() <= nextTop && rect.bottom() >= nextTop; }));
+    }
+
     void gutterMarksABrokenLine_data()
     {
         QTest::addColumn<std::string>("program");
