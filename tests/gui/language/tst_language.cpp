@@ -242,15 +242,23 @@ private slots:
     void aChangedLineIsLaidOutAsQtLaysItOut_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("a letter") << "x";
-        QTest::newRow("words that wrap") << QString("note ").repeated(40);
-        QTest::newRow("a word longer than a row") << QString(300, 'w');
+        QTest::addColumn<bool>("narrowed");
+        QTest::newRow("a letter") << "x" << false;
+        QTest::newRow("words that wrap") << QString("note ").repeated(40) << false;
+        QTest::newRow("a word longer than a row") << QString(300, 'w') << false;
+        QTest::newRow("words, in a window made narrower") << QString("note ").repeated(40) << true;
     }
 
     void aChangedLineIsLaidOutAsQtLaysItOut()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, narrowed);
         startProgram("Disp 1\r\nDisp \"note\"\r\nDisp 3");
+        QTest::qWait(20);
+        if (narrowed) {
+            window->resize(window->width() - 200, window->height());
+            QTest::qWait(20);
+        }
         txt().setCaretPosition(18);
         QTest::keyClicks(&txt(), typed);
         QTextBlock block = txt().document()->findBlockByNumber(1);
