@@ -70,7 +70,7 @@ QTextLine OneLineChangeLayout::laidOutRow(const QTextBlock &block)
     return {};
 }
 
-void OneLineChangeLayout::layOut(const QTextBlock &block, qreal room, qreal left)
+void OneLineChangeLayout::layOut(QTextBlock block, qreal room, qreal left)
 {
     QTextLayout *layout = block.layout();
     qreal height = 0;
@@ -86,7 +86,7 @@ void OneLineChangeLayout::layOut(const QTextBlock &block, qreal room, qreal left
     }
     layout->endLayout();
     const int lineCount = document()->lineCount();
-    const_cast<QTextBlock &>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+    block.setLineCount(block.isVisible() ? layout->lineCount() : 0);
     if (document()->lineCount() != lineCount)
         emit documentSizeChanged(documentSize());
 }

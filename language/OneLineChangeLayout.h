@@ -23,14 +23,15 @@ public:
     static void install(QPlainTextEdit &text);
 
     void documentChanged(int from, int removed, int added) override;
-    // Lays a line out as Qt's plain layout does, in rows `room` wide starting at `left`, keeping
-    // no widest width.
-    void layOut(const QTextBlock &block, qreal room, qreal left);
-    // A row of a line next to `block` that is laid out, if any.
-    static QTextLine laidOutRow(const QTextBlock &block);
 
 private:
     explicit OneLineChangeLayout(QTextDocument *document);
+
+    // Lays a line out as Qt's plain layout does, in rows `room` wide starting at `left`, keeping
+    // no widest width.
+    void layOut(QTextBlock block, qreal room, qreal left);
+    // A row of a line next to `block` that is laid out, if any.
+    static QTextLine laidOutRow(const QTextBlock &block);
 
     int m_blockCount = 0;
 };

@@ -67,8 +67,8 @@ void ProgramHighlighter::setParts(bool colouring, bool underlining)
 
 void ProgramHighlighter::followChange(int position, int, int added)
 {
-    // With nothing to show, a changed line keeps the no formats it has; colouring it would only
-    // lay it out again.
+    // With nothing to show, a changed line has no formats to renew; colouring it would only lay
+    // it out again.
     if (!m_colouring && !m_underlining)
         return;
     const QTextBlock first = document()->findBlock(position);
