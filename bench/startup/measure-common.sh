@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What measure.sh and measure-open.sh share, sourced after they set `build`: the programs they
-# time, a scratch folder removed on exit, the median and ratio of figures, the programs they open
-# and the editor's settings with every language switch off.
+# What the measure scripts share, sourced after they set `build` and `runs`: a private Xvfb server
+# they run on, the programs they time, a scratch folder removed on exit, the median and ratio of
+# figures, the programs they open and the editor's settings with the language on and off.
+
+# A display number of its own: other servers on the machine usually take the first ones.
+if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
+    QARMEL_MEASURE_INSIDE=1 QARMEL=${QARMEL:-} exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+fi
+
 probe="$build/bench/startup/startup_probe"
 bare="$build/bench/startup/bare_window"
 qarmel=${QARMEL:-$build/startup/qarmel}
@@ -23,7 +29,10 @@ program() {
         printf "%s", tail }' >"$2"
 }
 
-# The editor's settings file with every language switch off.
-write_language_off() {
-    printf '[view]\nhighlighting=false\nlineNumbers=false\npartners=false\nproblems=false\nliveChecking=false\nautoIndent=false\n' >"$1"
+# Settings folders for the editor (XDG_CONFIG_HOME): "$tmp/on" with the language support as
+# installed, "$tmp/off" with every language switch off.
+language_settings() {
+    mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
+    printf '[view]\nhighlighting=false\nlineNumbers=false\npartners=false\nproblems=false\nliveChecking=false\nautoIndent=false\n' \
+        >"$tmp/off/qarmel/qarmel.conf"
 }

@@ -14,15 +14,9 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-7}
 
-if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
-    QARMEL_MEASURE_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
-fi
-
 . "$(dirname "$0")/measure-common.sh"
 
-# Settings with the language support on (as installed) and with every switch off.
-mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
-write_language_off "$tmp/off/qarmel/qarmel.conf"
+language_settings
 
 for size in 65536 1048576 10485760; do
     file="$tmp/program-$size.txt"

@@ -6,23 +6,18 @@
 # when it has gone quiet after the last key (for the editor, the check after the pause included),
 # less what it spends idle over as long. The keys go into a string, where they leave the program
 # as sound as it was, and at the start of the text, where they make it faulty: the editor then
-# shows its problems panel after the pause, which lays the window out again. The editor opens the file as
-# `qarmel FILE` with a key on the splash, with its language support on and with every language
-# switch off; the bare window keeps its scroll bar on, as the editor's text area does.
+# shows its problems panel after the pause, which lays the window out again. The editor opens the
+# file as `qarmel FILE` with a key on the splash, with its language support on and with every
+# language switch off; the bare window keeps its scroll bar on, as the editor's text area does.
 #   bench/startup/measure-typing.sh [BUILD_DIR] [RUNS]
 # Needs xvfb-run and xauth, like measure.sh.
 set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
 
-if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
-    QARMEL_MEASURE_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
-fi
-
 . "$(dirname "$0")/measure-common.sh"
 
-mkdir -p "$tmp/on/qarmel" "$tmp/off/qarmel"
-write_language_off "$tmp/off/qarmel/qarmel.conf"
+language_settings
 
 # Each run prints the microseconds per key and the paints seen; a run whose keys never painted
 # measured nothing, and stops the script.

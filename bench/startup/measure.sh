@@ -9,11 +9,6 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-11}
 
-# A display number of its own: other servers on the machine usually take the first ones.
-if [ -z "${QARMEL_MEASURE_INSIDE:-}" ]; then
-    QARMEL_MEASURE_INSIDE=1 QARMEL=${QARMEL:-} exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
-fi
-
 . "$(dirname "$0")/measure-common.sh"
 noop="$build/bench/startup/core_noop"
 
