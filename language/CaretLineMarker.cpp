@@ -39,11 +39,12 @@ void CaretLineMarker::mark()
     if (!m_shaded.isNull() && m_shaded.position() == caret.position())
         return;
     const QRect row = rowAt(caret);
-    if (!m_shaded.isNull() && row == rowAt(m_shaded)) {
+    const QRect shadedRow = rowAt(m_shaded);
+    if (!m_shaded.isNull() && row == shadedRow) {
         m_shaded.setPosition(caret.position());
         return;
     }
-    m_txt.viewport()->update(rowAt(m_shaded));
+    m_txt.viewport()->update(shadedRow);
     m_txt.viewport()->update(row);
     m_shaded = QTextCursor(m_txt.document());
     m_shaded.setPosition(caret.position());
