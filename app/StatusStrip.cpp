@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusStrip.h"
 
+#include "app/CounterField.h"
 #include "app/Fonts.h"
 #include "app/LockIndicator.h"
 #include "app/NoticeLabel.h"
@@ -8,7 +9,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
@@ -61,7 +61,7 @@ StatusStrip::StatusStrip(QWidget *parent)
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
       CaretPosition(new QLabel),
-      TxtChar(new QLineEdit),
+      TxtChar(new CounterField),
       Notice(new NoticeLabel(this)),
       Problems(new QToolButton(this)),
       m_counters(new QWidget(this)),
@@ -73,9 +73,6 @@ StatusStrip::StatusStrip(QWidget *parent)
     Bar->setTextVisible(false);
     Bar->setAccessibleName(tr("Progress"));
     Bar->setFixedWidth(kBarWidth);
-    TxtChar->setReadOnly(true);
-    TxtChar->setFocusPolicy(Qt::NoFocus);
-    TxtChar->setAlignment(Qt::AlignRight);
     TxtChar->setFixedWidth(80);
     TxtChar->setAccessibleName(tr("Number of characters"));
     CaretPosition->setAccessibleName(caretPlaceName());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CounterField.h"
 #include "app/FileStrip.h"
 #include "app/LockIndicator.h"
 #include "app/MainMenu.h"
@@ -312,6 +313,56 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(strip.CaretPosition->text(), "LINE 6000003  COLUMN 123456");
         QCOMPARE(layouts.count, 0);
+    }
+
+    void characterCounterLooksAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("empty") << "" << 80;
+        QTest::newRow("one digit") << "7" << 80;
+        QTest::newRow("a 1 MB program") << "1048576" << 80;
+        QTest::newRow("wider than the field") << "123456789012345" << 80;
+        QTest::newRow("a wider field") << "64" << 130;
+    }
+
+    // The counter keeps its frame and draws its number on it: it must look as the styled line
+    // edit it is, in the status strip's look, before and after its number changes.
+    void characterCounterLooksAsALineEdit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFrame strip;
+        strip.setObjectName("StatusStrip");
+        strip.setStyleSheet(theme::statusStripStyleSheet());
+        QWidget box(&strip);
+        QPalette boxPalette = box.palette();
+        boxPalette.setColor(QPalette::Window, theme::kStrip);
+        box.setPalette(boxPalette);
+        box.setAutoFillBackground(true);
+        box.setGeometry(0, 0, 2 * width + 30, 40);
+        CounterField counter(&box);
+        QLineEdit plain(&box);
+        plain.setReadOnly(true);
+        plain.setAlignment(Qt::AlignRight);
+        for (QLineEdit *field : {static_cast<QLineEdit *>(&counter), &plain}) {
+            field->setFont(window->statusStrip().TxtChar->font());
+            field->resize(width, field->sizeHint().height());
+        }
+        counter.move(10, 5);
+        plain.move(width + 20, 5);
+        strip.resize(box.size());
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        const auto looksAlike = [&] {
+            return box.grab(counter.geometry()).toImage() == box.grab(plain.geometry()).toImage();
+        };
+        counter.setText("0");
+        plain.setText("0");
+        QVERIFY(looksAlike());
+        counter.setText(text);
+        plain.setText(text);
+        QVERIFY(looksAlike());
     }
 
     void offLightsCarryTheirTooltips()
