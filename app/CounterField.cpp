@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 namespace {
 
@@ -17,27 +18,35 @@ CounterField::CounterField(QWidget *parent) : QLineEdit(parent)
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignRight);
-    // The kept frame holds what lies under the field, so nothing is drawn under it again.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CounterField::paintEvent(QPaintEvent *)
 {
-    if (m_frame.isNull())
+    if (m_frame.isNull()) {
         m_frame = drawnFrame();
+        m_textRoom = textRoom();
+    }
+    QTextLayout number(text(), font());
+    number.beginLayout();
+    const QTextLine line = number.createLine();
+    number.endLayout();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_frame);
-    const QRect room = textRoom();
-    painter.setClipRect(room);
-    painter.setFont(font());
+    painter.setClipRect(m_textRoom);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(textTopLeft(room) + QPoint(0, fontMetrics().ascent()), text());
+    number.draw(&painter, textTopLeft(qRound(line.naturalTextWidth())));
 }
 
-void CounterField::changeEvent(QEvent *event)
+bool CounterField::event(QEvent *event)
 {
+    const bool handled = QLineEdit::event(event);
     switch (event->type()) {
+    case QEvent::Polish:
     case QEvent::StyleChange:
+        // A style sheet takes the attribute away from a field with rounded corners.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_frame = QPixmap();
+        break;
     case QEvent::PaletteChange:
     case QEvent::FontChange:
     case QEvent::EnabledChange:
@@ -46,7 +55,7 @@ void CounterField::changeEvent(QEvent *event)
     default:
         break;
     }
-    QLineEdit::changeEvent(event);
+    return handled;
 }
 
 void CounterField::resizeEvent(QResizeEvent *event)
@@ -83,14 +92,11 @@ QRect CounterField::textRoom() const
     return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
 }
 
-QPoint CounterField::textTopLeft(const QRect &room) const
+QPoint CounterField::textTopLeft(int textWidth) const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const QRect line(room.x() + kTextMargin, room.y() + (room.height() - metrics.height() + 1) / 2,
-                     room.width() - 2 * kTextMargin, metrics.height());
-    const int textWidth = metrics.horizontalAdvance(text());
-    // The line edit leaves a pixel for its caret after a number that fits; one too wide shows its
-    // end without it.
-    const int caretRoom = textWidth + 1 <= line.width() ? 1 : 0;
-    return QPoint(line.right() - textWidth - caretRoom, line.top());
+    const int lineHeight = fontMetrics().height();
+    const QRect line(m_textRoom.x() + kTextMargin, m_textRoom.y() + (m_textRoom.height() - lineHeight + 1) / 2,
+                     m_textRoom.width() - 2 * kTextMargin, lineHeight);
+    // The line edit leaves a pixel for its caret after the number.
+    return QPoint(line.right() - textWidth - 1, line.top());
 }

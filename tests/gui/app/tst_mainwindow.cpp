@@ -315,6 +315,54 @@ private slots:
         QCOMPARE(layouts.count, 0);
     }
 
+    // A key repaints the typed line and the counter's number, not what lies under them: the
+    // window, its panels and their styled frames would cost as much again to paint.
+    void aTypedKeyRepaintsNothingUnderTheLineOrTheCounter()
+    {
+        editProgram();
+        txt().setFocus();
+        QTest::keyClick(&txt(), Qt::Key_A);
+        QTest::qWait(50);
+        QWidget *counterBox = window->statusStrip().TxtChar->parentWidget();
+        EventCounter paints(QEvent::Paint);
+        for (QWidget *under : {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&txt()), counterBox})
+            under->installEventFilter(&paints);
+        EventCounter pagePaints(QEvent::Paint);
+        txt().viewport()->installEventFilter(&pagePaints);
+        const QString counted = window->statusStrip().TxtChar->text();
+        QTest::keyClick(&txt(), Qt::Key_B);
+        QTest::qWait(50);
+        QVERIFY(window->statusStrip().TxtChar->text() != counted);
+        QVERIFY(pagePaints.count > 0);
+        QCOMPARE(paints.count, 0);
+    }
+
+    void textAreaLooksAsItsStyleSheetPaintsIt_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+
+    // The page is filled with its own colour rather than letting the style sheet's background
+    // show through; it must look the same, enabled or not.
+    void textAreaLooksAsItsStyleSheetPaintsIt()
+    {
+        QFETCH(bool, enabled);
+        startProgram("()\r\nPrgm\r\nDisp \"page\"\r\nEndPrgm");
+        // A caret that blinks may be drawn in one picture and not in the other.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto blinkAgain = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        txt().setEnabled(enabled);
+        QTest::qWait(20);
+        const QImage filled = txt().grab().toImage();
+        QVERIFY(txt().viewport()->autoFillBackground());
+        txt().viewport()->setAutoFillBackground(false);
+        const QImage seeThrough = txt().grab().toImage();
+        QVERIFY(filled == seeThrough);
+    }
+
     void characterCounterLooksAsALineEdit_data()
     {
         QTest::addColumn<QString>("text");
@@ -322,12 +370,12 @@ private slots:
         QTest::newRow("empty") << "" << 80;
         QTest::newRow("one digit") << "7" << 80;
         QTest::newRow("a 1 MB program") << "1048576" << 80;
-        QTest::newRow("wider than the field") << "123456789012345" << 80;
+        QTest::newRow("a 10 MB program") << "10485760" << 80;
         QTest::newRow("a wider field") << "64" << 130;
     }
 
     // The counter keeps its frame and draws its number on it: it must look as the styled line
-    // edit it is, in the status strip's look, before and after its number changes.
+    // edit it is, in the status strip's look, before and after its number or its size changes.
     void characterCounterLooksAsALineEdit()
     {
         QFETCH(QString, text);
@@ -340,7 +388,7 @@ private slots:
         boxPalette.setColor(QPalette::Window, theme::kStrip);
         box.setPalette(boxPalette);
         box.setAutoFillBackground(true);
-        box.setGeometry(0, 0, 2 * width + 30, 40);
+        box.setGeometry(0, 0, 2 * width + 80, 40);
         CounterField counter(&box);
         QLineEdit plain(&box);
         plain.setReadOnly(true);
@@ -350,7 +398,7 @@ private slots:
             field->resize(width, field->sizeHint().height());
         }
         counter.move(10, 5);
-        plain.move(width + 20, 5);
+        plain.move(width + 50, 5);
         strip.resize(box.size());
         strip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&strip));
@@ -362,6 +410,9 @@ private slots:
         QVERIFY(looksAlike());
         counter.setText(text);
         plain.setText(text);
+        QVERIFY(looksAlike());
+        counter.resize(width + 20, counter.height());
+        plain.resize(width + 20, plain.height());
         QVERIFY(looksAlike());
     }
 
