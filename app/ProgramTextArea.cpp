@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -476,6 +477,19 @@ void ProgramTextArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void ProgramTextArea::resizeEvent(QResizeEvent *event)
+{
+    // The page has already taken its new size; it had the height it lost more before.
+    const int lost = event->oldSize().height() - event->size().height();
+    const QRect caret = cursorRect();
+    const bool caretWasShown = caret.top() >= 0 && caret.bottom() < viewport()->height() + lost;
+    QPlainTextEdit::resizeEvent(event);
+    // The caret's row stays in view when the page gets shorter under it, as it does when the
+    // Problems panel opens below the text while the user types on the last rows.
+    if (lost > 0 && caretWasShown && cursorRect().bottom() >= viewport()->height())
+        ensureCursorVisible();
 }
 
 void ProgramTextArea::inputMethodEvent(QInputMethodEvent *event)

@@ -470,6 +470,28 @@ private slots:
         QVERIFY(gutterMarks(2));
     }
 
+    // The Problems panel opening below the text takes its room from the page: the row the user
+    // types on stays in view.
+    void caretStaysInViewWhenTheProblemsPanelOpens()
+    {
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 100; i < 300; ++i)
+            program += "Disp " + std::to_string(i) + "\r\n";
+        startProgram(program + "EndPrgm");
+        language().checker().checkNow();
+        QVERIFY(!language().problemsPanel().isVisible());
+        txt().setTextCursor(txt().cursorForPosition(QPoint(40, txt().viewport()->height() - 8)));
+        QVERIFY(txt().cursorRect().bottom() < txt().viewport()->height());
+        QVERIFY(txt().cursorRect().bottom() > txt().viewport()->height() - 40);
+        const int pageHeight = txt().viewport()->height();
+        QTest::keyClicks(&txt(), "(");
+        language().checker().checkNow();
+        QVERIFY(language().problemsPanel().isVisible());
+        QTRY_VERIFY(txt().viewport()->height() < pageHeight - 40);
+        QVERIFY(txt().cursorRect().top() >= 0);
+        QVERIFY(txt().cursorRect().bottom() < txt().viewport()->height());
+    }
+
     // The Problems panel takes no room while the program has no problem; the status strip counts
     // the problems, and a click on the count collapses the panel and opens it again.
     void problemsPanelTakesRoomOnlyForProblems()
