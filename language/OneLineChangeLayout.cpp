@@ -16,15 +16,15 @@ const QRectF kEverything(0, 0, 1e9, 1e9);
 
 } // namespace
 
-OneLineChangeLayout::OneLineChangeLayout(QTextDocument *document)
-    : QPlainTextDocumentLayout(document), m_blockCount(document->blockCount())
+OneLineChangeLayout::OneLineChangeLayout(QPlainTextEdit &text)
+    : QPlainTextDocumentLayout(text.document()), m_text(text), m_blockCount(text.document()->blockCount())
 {
 }
 
 void OneLineChangeLayout::install(QPlainTextEdit &text)
 {
     QTextDocument *document = text.document();
-    document->setDocumentLayout(new OneLineChangeLayout(document));
+    document->setDocumentLayout(new OneLineChangeLayout(text));
     // The text area keeps its own pointer to its document's layout, renewed only here.
     text.setDocument(document);
 }
@@ -38,40 +38,41 @@ void OneLineChangeLayout::documentChanged(int from, int removed, int added)
     const int blockCount = doc->blockCount();
     const bool sameLines = blockCount == m_blockCount;
     m_blockCount = blockCount;
-    // With as many lines as before, a change whose new text lies within one line changed only that line.
+    // With as many lines as before, a change whose new text lies within one line changed only
+    // that line. Without wrapping, where the widest width sets the scroll bar, Qt's plain layout
+    // does the work; for other changes it takes the changed lines' rows away, and they are laid
+    // out here when next asked for.
     const QTextBlock block = doc->findBlock(from);
-    if (!sameLines || block != doc->findBlock(from + std::max(added, 1) - 1)) {
+    if (!sameLines || block != doc->findBlock(from + std::max(added, 1) - 1) || !wraps()) {
         QPlainTextDocumentLayout::documentChanged(from, removed, added);
-        return;
-    }
-    // The rows of a line next to it were laid out at the text area's present width, for a new
-    // width takes every line's rows away; without such a line, or without wrapping, where the
-    // widest width sets the scroll bar, Qt's plain layout does the work.
-    const QTextLine pattern = laidOutRow(block);
-    if (!pattern.isValid() || doc->defaultTextOption().wrapMode() == QTextOption::NoWrap) {
-        QPlainTextDocumentLayout::documentChanged(from, 0, std::max(added, 1));
         return;
     }
     // The rows the line took before, which its changed text has taken away from its layout.
     const int oldRows = block.lineCount();
-    layOut(block, pattern.width(), pattern.position().x());
+    layOut(block);
     if (block.lineCount() == oldRows)
         emit updateBlock(block);
     else
         emit update(kEverything.adjusted(0, -doc->documentMargin(), 0, 0));
 }
 
-QTextLine OneLineChangeLayout::laidOutRow(const QTextBlock &block)
+QRectF OneLineChangeLayout::blockBoundingRect(const QTextBlock &block) const
 {
-    for (const QTextBlock &near : {block.previous(), block.next()}) {
-        if (near.isValid() && near.layout()->lineCount() > 0)
-            return near.layout()->lineAt(0);
-    }
-    return {};
+    if (block.isValid() && block.layout()->lineCount() == 0 && wraps())
+        const_cast<OneLineChangeLayout *>(this)->layOut(block);
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
-void OneLineChangeLayout::layOut(QTextBlock block, qreal room, qreal left)
+bool OneLineChangeLayout::wraps() const
 {
+    return document()->defaultTextOption().wrapMode() != QTextOption::NoWrap;
+}
+
+void OneLineChangeLayout::layOut(QTextBlock block)
+{
+    const qreal margin = document()->documentMargin();
+    // The text area gives its layout the width of its page whenever that changes.
+    const qreal room = m_text.viewport()->width() - 2 * margin;
     QTextLayout *layout = block.layout();
     qreal height = 0;
     layout->setTextOption(document()->defaultTextOption());
@@ -79,7 +80,7 @@ void OneLineChangeLayout::layOut(QTextBlock block, qreal room, qreal left)
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLeadingIncluded(true);
         line.setLineWidth(room);
-        line.setPosition(QPointF(left, height));
+        line.setPosition(QPointF(margin, height));
         height += line.height();
         if (line.leading() < 0)
             height += std::ceil(line.leading());

@@ -275,18 +275,35 @@ private slots:
     // When the widest line got narrower, as a typed line does when it wraps and under Backspace,
     // Qt's plain layout went through every line for the next widest and gave each a layout
     // object: in a long program, a stall and a large heap.
+    void theWidestLineNarrowsWithoutGoingThroughEveryLine_data()
+    {
+        QTest::addColumn<QString>("narrowing");
+        QTest::newRow("Backspace") << "Backspace";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("lines pasted") << "paste";
+    }
+
     void theWidestLineNarrowsWithoutGoingThroughEveryLine()
     {
-        std::string program = "Disp 1\r\n";
+        QFETCH(QString, narrowing);
+        const std::string widest = "Disp 1" + QString(" note").repeated(30).toStdString();
+        std::string program = widest + "\r\n";
         for (int i = 0; i < 300'000; ++i)
             program += "a\r\n";
         startProgram(program);
-        txt().setCaretPosition(6);
+        txt().setCaretPosition(static_cast<int>(widest.size()));
         QCoreApplication::processEvents();
         const double before = residentMegabytes();
-        QTest::keyClicks(&txt(), QString(" note").repeated(30));
-        for (int i = 0; i < 40; ++i)
-            QTest::keyClick(&txt(), Qt::Key_Backspace);
+        if (narrowing == "Backspace") {
+            for (int i = 0; i < 40; ++i)
+                QTest::keyClick(&txt(), Qt::Key_Backspace);
+        } else {
+            txt().setCaretPosition(11);
+            if (narrowing == "Enter")
+                QTest::keyClick(&txt(), Qt::Key_Return);
+            else
+                txt().insertPlainText("\n1\n2\n");
+        }
         QCoreApplication::processEvents();
         QVERIFY2(residentMegabytes() - before < 40,
                  qPrintable(QString("%1 MB more").arg(residentMegabytes() - before)));
