@@ -275,7 +275,27 @@ private slots:
     // When the widest line got narrower, as a typed line does when it wraps and under Backspace,
     // Qt's plain layout went through every line for the next widest and gave each a layout
     // object: in a long program, a stall and a large heap.
-    void theWidestLineNarrowsWithoutGoingThroughEveryLine_data()
+    void theWidestLineNarrowsWithoutGoingThroughEveryLine()
+    {
+        std::string program = "Disp 1\r\n";
+        for (int i = 0; i < 300'000; ++i)
+            program += "a\r\n";
+        startProgram(program);
+        txt().setCaretPosition(6);
+        QCoreApplication::processEvents();
+        const double before = residentMegabytes();
+        QTest::keyClicks(&txt(), QString(" note").repeated(30));
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(&txt(), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QVERIFY2(residentMegabytes() - before < 40,
+                 qPrintable(QString("%1 MB more").arg(residentMegabytes() - before)));
+    }
+
+    // The same for the widest line as the program was opened, cut short by Backspace, split by
+    // Enter, or with lines pasted into it: Qt lays out again the lines a change of several lines
+    // touched only when they are next measured, where it also looked for the next widest.
+    void widestLineOpenedNarrowsWithoutGoingThroughEveryLine_data()
     {
         QTest::addColumn<QString>("narrowing");
         QTest::newRow("Backspace") << "Backspace";
@@ -283,7 +303,7 @@ private slots:
         QTest::newRow("lines pasted") << "paste";
     }
 
-    void theWidestLineNarrowsWithoutGoingThroughEveryLine()
+    void widestLineOpenedNarrowsWithoutGoingThroughEveryLine()
     {
         QFETCH(QString, narrowing);
         const std::string widest = "Disp 1" + QString(" note").repeated(30).toStdString();
