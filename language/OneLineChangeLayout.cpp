@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -71,8 +72,10 @@ bool OneLineChangeLayout::wraps() const
 void OneLineChangeLayout::layOut(QTextBlock block)
 {
     const qreal margin = document()->documentMargin();
-    // The text area gives its layout the width of its page whenever that changes.
-    const qreal room = m_text.viewport()->width() - 2 * margin;
+    // The text area gives its layout the width of its page whenever that changes; a page without
+    // width leaves the rows unbounded, as in Qt's layout.
+    const int page = m_text.viewport()->width();
+    const qreal room = (page > 0 ? qreal(page) : qreal(INT_MAX)) - 2 * margin;
     QTextLayout *layout = block.layout();
     qreal height = 0;
     layout->setTextOption(document()->defaultTextOption());

@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("words that wrap") << QString("note ").repeated(40) << false;
         QTest::newRow("a word longer than a row") << QString(300, 'w') << false;
         QTest::newRow("words, in a window made narrower") << QString("note ").repeated(40) << true;
+        // Pasted with a line break: a change of several lines, after which the line is laid out anew.
+        QTest::newRow("words pasted with a new line") << QString("note ").repeated(40) + "\n" << false;
     }
 
     void aChangedLineIsLaidOutAsQtLaysItOut()
@@ -260,9 +262,14 @@ private slots:
             QTest::qWait(20);
         }
         txt().setCaretPosition(18);
-        QTest::keyClicks(&txt(), typed);
+        if (typed.endsWith('\n')) {
+            txt().insertPlainText(typed);
+            QTest::qWait(20);
+        } else {
+            QTest::keyClicks(&txt(), typed);
+        }
         QTextBlock block = txt().document()->findBlockByNumber(1);
-        QVERIFY(block.text().contains(typed));
+        QVERIFY(block.text().contains(QString(typed).remove(QLatin1Char('\n'))));
         const QList<QList<qreal>> ours = rowsOf(block);
         const int ourCount = block.lineCount();
         QVERIFY(!ours.isEmpty());
