@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/language/Token.h"
+#include "core/text/ProgramLines.h"
 
 #include <string_view>
 #include <vector>
@@ -29,17 +30,5 @@ Token firstToken(std::string_view line, std::size_t from);
 
 // The tokens of a whole program; positions count from the program's start.
 std::vector<Token> lexProgram(std::string_view program);
-
-// The next line of `text` from `start`: its end (before its "\r\n") and the start of the line
-// after it (text.size() past the last line).
-struct LineSpan {
-    std::size_t end;
-    std::size_t next;
-};
-LineSpan lineFrom(std::string_view text, std::size_t start);
-
-// The start of the line that holds `position` (at most text.size()): just after the last "\r\n"
-// that ends at or before it.
-std::size_t lineStartOf(std::string_view text, std::size_t position);
 
 } // namespace qarmel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/text/ProgramCodes.h"
 
+#include "core/text/ProgramLines.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -67,16 +69,7 @@ std::size_t ProgramCodes::nextLineStart(std::size_t from) const
     const bool beforeRoom = from < m_roomStart;
     const std::size_t shift = beforeRoom ? 0 : m_roomLength;
     const std::size_t end = beforeRoom ? m_roomStart : m_buffer.size();
-    const std::string_view run = std::string_view(m_buffer).substr(0, end);
-    for (std::size_t at = from + shift; at < end;) {
-        const std::size_t feed = run.find('\n', at);
-        if (feed == std::string_view::npos)
-            break;
-        if (feed > from + shift && run[feed - 1] == '\r')
-            return feed + 1 - shift;
-        at = feed + 1;
-    }
-    return end - shift;
+    return lineFrom(std::string_view(m_buffer).substr(0, end), from + shift).next - shift;
 }
 
 void ProgramCodes::moveRoom(std::size_t at, std::size_t length)
