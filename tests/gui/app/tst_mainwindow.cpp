@@ -350,10 +350,7 @@ private slots:
     {
         QFETCH(bool, enabled);
         startProgram("()\r\nPrgm\r\nDisp \"page\"\r\nEndPrgm");
-        // A caret that blinks may be drawn in one picture and not in the other.
-        const int flashTime = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(0);
-        const auto blinkAgain = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        const auto steady = steadyCaret();
         txt().setEnabled(enabled);
         QTest::qWait(20);
         const QImage filled = txt().grab().toImage();

@@ -402,10 +402,7 @@ private slots:
             longLine += " +1";
         const std::string program = "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
         startProgram(program);
-        // A caret that blinks may be drawn in one picture and not in the other.
-        const int flashTime = QApplication::cursorFlashTime();
-        QApplication::setCursorFlashTime(0);
-        const auto blinkAgain = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        const auto steady = steadyCaret();
         txt().setCaretPosition(static_cast<int>(program.find(caretBefore.toStdString())) + offset);
         txt().ensureCursorVisible();
         QTest::qWait(20);

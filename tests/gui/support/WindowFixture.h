@@ -66,4 +66,13 @@ struct WindowFixture {
 
     // The text as the window shows it, one line a paragraph.
     QString screenText() const { return txt().toPlainText(); }
+
+    // Keeps the caret from blinking until the returned guard goes: a caret that blinks may be
+    // drawn in one of two pictures compared pixel for pixel and not in the other.
+    [[nodiscard]] static auto steadyCaret()
+    {
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        return qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+    }
 };
