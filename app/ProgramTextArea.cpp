@@ -298,6 +298,16 @@ ProgramTextArea::ProgramLine ProgramTextArea::programLine(const QTextBlock &bloc
 int ProgramTextArea::displayPosition(int programPosition) const
 {
     // The block holding a program position is the last one whose program start is not after it.
+    const auto inBlock = [&](const QTextBlock &block, int start) {
+        return block.position() + std::clamp(programPosition - start, 0, block.length() - 1);
+    };
+    // Most positions asked for while typing lie on the caret's line: its block is tried before a
+    // search through every block.
+    const QTextBlock caretBlock = textCursor().block();
+    const int caretStart = programStart(caretBlock);
+    if (caretStart <= programPosition
+        && (!caretBlock.next().isValid() || programPosition < programStart(caretBlock.next())))
+        return inBlock(caretBlock, caretStart);
     const QTextDocument *doc = document();
     int low = 0;
     int high = doc->blockCount() - 1;
@@ -309,8 +319,7 @@ int ProgramTextArea::displayPosition(int programPosition) const
             high = middle - 1;
     }
     const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = std::clamp(programPosition - programStart(block), 0, block.length() - 1);
-    return block.position() + offset;
+    return inBlock(block, programStart(block));
 }
 
 int ProgramTextArea::caretPosition() const

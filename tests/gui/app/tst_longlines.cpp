@@ -50,6 +50,15 @@ std::string programShown(const ProgramTextArea &txt)
     return program;
 }
 
+// The display position of a program position, found by going through the blocks from the first.
+int displayPositionByWalk(const ProgramTextArea &txt, int position)
+{
+    QTextBlock holder = txt.document()->begin();
+    for (QTextBlock block = holder; block.isValid() && txt.programStart(block) <= position; block = block.next())
+        holder = block;
+    return holder.position() + std::clamp(position - txt.programStart(holder), 0, holder.length() - 1);
+}
+
 // The codes the text area keeps agree with its blocks, and every way of counting lines and
 // positions agrees with the codes.
 void verifyConsistent(const ProgramTextArea &txt)
@@ -75,6 +84,12 @@ void verifyConsistent(const ProgramTextArea &txt)
             continue;
         QCOMPARE(txt.programPosition(txt.displayPosition(position)), position);
     }
+    // Positions on and around the caret's line, where the text area looks first, agree with a
+    // walk through every block, line breaks and the ends of the program included.
+    const int caretLine = txt.programStart(txt.textCursor().block());
+    for (int position = std::max(0, caretLine - 3); position <= std::min(caretLine + 300, txt.programLength());
+         ++position)
+        QCOMPARE(txt.displayPosition(position), displayPositionByWalk(txt, position));
 }
 
 } // namespace
