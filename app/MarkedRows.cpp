@@ -35,7 +35,8 @@ QList<QRect> markedRows(const QTextBlock &block, const QRectF &blockRect, int fr
         if (start >= end)
             continue;
         const qreal left = row.cursorToX(start);
-        const QRectF marked(blockRect.left() + left, blockRect.top() + row.y(), row.cursorToX(end) - left, row.height());
+        const QRectF marked(blockRect.left() + left, blockRect.top() + row.y(), row.cursorToX(end) - left,
+                            row.height());
         rows.append((rowRect & marked).toAlignedRect());
     }
     return rows;

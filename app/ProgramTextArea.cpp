@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramTextArea.h"
 
+#include "app/MarkedRows.h"
 #include "app/TextConversion.h"
 #include "core/language/Lexer.h"
 #include "core/language/LinePieces.h"
@@ -11,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -431,11 +433,51 @@ void ProgramTextArea::breakLine(QTextCursor &cursor)
 
 void ProgramTextArea::setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks)
 {
-    m_marks[static_cast<std::size_t>(layer)] = marks;
+    QList<QTextEdit::ExtraSelection> &shown = m_marks[static_cast<std::size_t>(layer)];
+    for (const QList<QTextEdit::ExtraSelection> *repainted : {&std::as_const(shown), &marks}) {
+        for (const QTextEdit::ExtraSelection &mark : *repainted) {
+            for (const QRect &row : rowsMarkedBy(mark.cursor))
+                viewport()->update(row);
+        }
+    }
+    shown = marks;
+}
+
+QList<QTextEdit::ExtraSelection> ProgramTextArea::marks() const
+{
     QList<QTextEdit::ExtraSelection> all;
     for (const auto &layerMarks : m_marks)
         all += layerMarks;
-    setExtraSelections(all);
+    return all;
+}
+
+QList<QRect> ProgramTextArea::rowsMarkedBy(const QTextCursor &mark) const
+{
+    const QTextBlock block = document()->findBlock(mark.selectionStart());
+    if (!block.isValid() || block.blockNumber() < firstVisibleBlock().blockNumber())
+        return {};
+    // Lines far below the view are not laid out for it: their geometry lies at least a view lower.
+    const QRectF blockRect = blockBoundingGeometry(block).translated(contentOffset());
+    if (blockRect.top() >= viewport()->height())
+        return {};
+    return markedRows(block, blockRect, mark.selectionStart() - block.position(),
+                      mark.selectionEnd() - block.position());
+}
+
+void ProgramTextArea::paintEvent(QPaintEvent *event)
+{
+    // Marks are backgrounds painted under the text. Given to the text area as selections, each
+    // would make it draw its row's text a second time, clipped around the mark.
+    if (std::ranges::any_of(m_marks, [](const auto &layerMarks) { return !layerMarks.isEmpty(); })) {
+        QPainter painter(viewport());
+        for (const auto &layerMarks : m_marks) {
+            for (const QTextEdit::ExtraSelection &mark : layerMarks) {
+                for (const QRect &row : rowsMarkedBy(mark.cursor))
+                    painter.fillRect(row, mark.format.background());
+            }
+        }
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 bool ProgramTextArea::event(QEvent *event)

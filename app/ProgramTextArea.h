@@ -82,9 +82,12 @@ public:
     void breakLine(QTextCursor &cursor);
 
     // Features mark text each in a layer of their own; the text area shows every layer, later
-    // layers on top, so one feature's marks never wipe out another's.
+    // layers on top, so one feature's marks never wipe out another's. A mark is the background of
+    // its format, under the text and under the selection.
     enum class MarkLayer { Partners, Matches, Count };
     void setMarks(MarkLayer layer, const QList<QTextEdit::ExtraSelection> &marks);
+    // Every layer's marks, bottom layer first.
+    QList<QTextEdit::ExtraSelection> marks() const;
 
     // Keeps room at the left of the text for a gutter drawn there.
     void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
@@ -114,6 +117,7 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -152,6 +156,9 @@ private:
     void tidyPieces();
     // Cuts a block longer than a long line into pieces; false when it is not that long.
     bool cutIfLong(const QTextBlock &block);
+
+    // Where a mark's background lies in the view, row by row; nothing for a mark out of view.
+    QList<QRect> rowsMarkedBy(const QTextCursor &mark) const;
 
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
     qarmel::ProgramCodes m_program;

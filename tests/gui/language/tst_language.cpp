@@ -7,6 +7,7 @@
 #include "language/LanguageTheme.h"
 #include "language/LineNumberGutter.h"
 #include "language/LiveChecker.h"
+#include "language/PartnerMarker.h"
 #include "language/ProblemsPanel.h"
 #include "tests/gui/support/WindowFixture.h"
 
@@ -422,6 +423,108 @@ private slots:
         QVERIFY(painted == marked);
     }
 
+    // Marks are painted under the text; they look exactly as the text area's own selections of
+    // the same background, which draw each marked row's text twice.
+    void marksLookAsTheTextAreasOwnSelections_data()
+    {
+        // Each mark starts at a word, or that many characters after it.
+        QTest::addColumn<QStringList>("markedWords");
+        QTest::addColumn<QList<int>>("markedOffsets");
+        QTest::addColumn<QList<int>>("markedLengths");
+        QTest::addColumn<QString>("caretBefore");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("brackets side by side on the caret's line")
+            << QStringList{"()", ")"} << QList<int>{0, 0} << QList<int>{1, 1} << "()" << 0;
+        QTest::newRow("a block and its end, caret elsewhere")
+            << QStringList{"For", "EndFor"} << QList<int>{0, 0} << QList<int>{3, 6} << "Disp i" << 0;
+        QTest::newRow("at a line's end") << QStringList{"i\r\n"} << QList<int>{0} << QList<int>{1} << "Disp" << 0;
+        QTest::newRow("on a wrapped line's second row")
+            << QStringList{"Disp 0"} << QList<int>{30} << QList<int>{2} << "Disp 0" << 0;
+        QTest::newRow("across the rows of a wrapped line")
+            << QStringList{"Disp 0", "Disp 0"} << QList<int>{5, 200} << QList<int>{100, 2} << "For" << 0;
+        QTest::newRow("under a selection")
+            << QStringList{"For", "i,1"} << QList<int>{0, 0} << QList<int>{3, 3} << "or" << 5;
+    }
+
+    void marksLookAsTheTextAreasOwnSelections()
+    {
+        QFETCH(QStringList, markedWords);
+        QFETCH(QList<int>, markedOffsets);
+        QFETCH(QList<int>, markedLengths);
+        QFETCH(QString, caretBefore);
+        QFETCH(int, selected);
+        std::string longLine = "Disp 0";
+        while (longLine.size() < 600)
+            longLine += " +1";
+        const std::string program = "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
+        startProgram(program);
+        const auto steady = steadyCaret();
+        auto *partners = language().findChild<PartnerMarker *>();
+        QVERIFY(partners);
+        partners->setActive(false);
+        QTextCursor caret = txt().textCursor();
+        caret.setPosition(txt().displayPosition(static_cast<int>(program.find(caretBefore.toStdString()))));
+        caret.setPosition(caret.position() + selected, QTextCursor::KeepAnchor);
+        txt().setTextCursor(caret);
+        txt().ensureCursorVisible();
+        QList<QTextEdit::ExtraSelection> marks;
+        for (int i = 0; i < markedWords.size(); ++i) {
+            const int start = static_cast<int>(program.find(markedWords[i].toStdString())) + markedOffsets[i];
+            QTextEdit::ExtraSelection mark;
+            mark.format.setBackground(i % 2 ? languageTheme::kPartner : QColor(120, 200, 255));
+            mark.cursor = QTextCursor(txt().document());
+            mark.cursor.setPosition(txt().displayPosition(start));
+            mark.cursor.setPosition(txt().displayPosition(start + markedLengths[i]), QTextCursor::KeepAnchor);
+            marks.append(mark);
+        }
+        QTest::qWait(20);
+        const QImage unmarked = txt().viewport()->grab().toImage();
+        txt().setMarks(ProgramTextArea::MarkLayer::Partners, marks);
+        QTest::qWait(20);
+        const QImage painted = txt().viewport()->grab().toImage();
+        txt().setMarks(ProgramTextArea::MarkLayer::Partners, {});
+        txt().setExtraSelections(marks);
+        QTest::qWait(20);
+        const QImage asSelections = txt().viewport()->grab().toImage();
+        QVERIFY(painted != unmarked);
+        QVERIFY(painted == asSelections);
+    }
+
+    // What the screen shows of the text after the marks move equals a fresh paint of it: each
+    // change repaints where the marks were and where they are.
+    void marksRepaintWhereTheyGoAndCome_data()
+    {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("onto a bracket") << 13 << QList<int>{Qt::Key_Right, Qt::Key_Right} << true;
+        QTest::newRow("off a bracket") << 15 << QList<int>{Qt::Key_Left, Qt::Key_Left} << false;
+        QTest::newRow("typing before a bracket") << 15 << QList<int>{Qt::Key_X, Qt::Key_Y, Qt::Key_Z} << true;
+        QTest::newRow("from a block to its end") << 24 << QList<int>{Qt::Key_Down, Qt::Key_Down} << true;
+    }
+
+    void marksRepaintWhereTheyGoAndCome()
+    {
+        QFETCH(int, caret);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, marked);
+        startProgram("()\r\nPrgm\r\nDisp (1+(2))\r\nFor i,1,3\r\nDisp i\r\nEndFor\r\nEndPrgm");
+        const auto steady = steadyCaret();
+        txt().setCaretPosition(caret);
+        QTest::qWait(PartnerMarker::kPauseMs + 50);
+        for (const int key : keys) {
+            QTest::keyClick(&txt(), static_cast<Qt::Key>(key));
+            QTest::qWait(PartnerMarker::kPauseMs + 50);
+        }
+        QCOMPARE(!txt().marks().isEmpty(), marked);
+        // The window's stored pixels, as last painted, where the text is.
+        const QRect view(txt().viewport()->mapTo(window.get(), QPoint()), txt().viewport()->size());
+        const QImage shown =
+            window->screen()->grabWindow(window->winId(), view.x(), view.y(), view.width(), view.height()).toImage();
+        const QImage fresh = txt().viewport()->grab().toImage();
+        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+    }
+
     // Below lines that wrap over several rows, the gutter still marks the right line.
     void gutterFollowsWrappedLines()
     {
@@ -787,7 +890,7 @@ private slots:
         txt().setCaretPosition(caret);
         const auto partnerStarts = [this] {
             QList<int> starts;
-            for (const QTextEdit::ExtraSelection &mark : txt().extraSelections()) {
+            for (const QTextEdit::ExtraSelection &mark : txt().marks()) {
                 if (mark.format.background().color() == languageTheme::kPartner)
                     starts.append(txt().programPosition(mark.cursor.selectionStart()));
             }
@@ -820,7 +923,7 @@ private slots:
     {
         window->editor().showWelcome();
         QVERIFY(!language().gutter().isVisible());
-        QVERIFY(txt().extraSelections().isEmpty());
+        QVERIFY(txt().marks().isEmpty());
         QVERIFY(window->statusStrip().CaretPosition->text().isEmpty());
         window->editor().newProgram();
         QVERIFY(language().gutter().isVisible());

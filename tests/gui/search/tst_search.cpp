@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(txt().selectionStart(), 0);
         frm().close();
         QVERIFY(!frm().isVisible());
-        QVERIFY(txt().extraSelections().isEmpty());
+        QVERIFY(txt().marks().isEmpty());
         openFind();
         QCOMPARE(frm().pos(), QPoint(250, 450));
         QCOMPARE(items(frm().ComboFind), (QStringList{"ab"}));
@@ -398,16 +398,16 @@ private slots:
         startProgram("ab ab\r\nab");
         openFind();
         frm().ComboFind->setEditText("ab");
-        QTRY_COMPARE(txt().extraSelections().size(), 3);
-        const QTextCursor third = txt().extraSelections()[2].cursor;
+        QTRY_COMPARE(txt().marks().size(), 3);
+        const QTextCursor third = txt().marks()[2].cursor;
         QCOMPARE(txt().programPosition(third.selectionStart()), 7);
         QCOMPARE(txt().programPosition(third.selectionEnd()), 9);
         txt().insertProgram(0, "ab");
-        QTRY_COMPARE(txt().extraSelections().size(), 4);
+        QTRY_COMPARE(txt().marks().size(), 4);
         frm().ChkWord->setChecked(true);
-        QTRY_COMPARE(txt().extraSelections().size(), 2);
+        QTRY_COMPARE(txt().marks().size(), 2);
         frm().hide();
-        QVERIFY(txt().extraSelections().isEmpty());
+        QVERIFY(txt().marks().isEmpty());
     }
 
     void marksFollowTheView()
@@ -419,12 +419,12 @@ private slots:
         startProgram(program);
         openFind();
         frm().ComboFind->setEditText("ab");
-        QTRY_VERIFY(!txt().extraSelections().isEmpty());
-        QVERIFY(txt().extraSelections().size() < kLines / 2);
-        QCOMPARE(txt().programPosition(txt().extraSelections().first().cursor.selectionStart()), 0);
+        QTRY_VERIFY(!txt().marks().isEmpty());
+        QVERIFY(txt().marks().size() < kLines / 2);
+        QCOMPARE(txt().programPosition(txt().marks().first().cursor.selectionStart()), 0);
         txt().verticalScrollBar()->setValue(txt().verticalScrollBar()->maximum());
-        QTRY_COMPARE(txt().programPosition(txt().extraSelections().last().cursor.selectionStart()), (kLines - 1) * 4);
-        QVERIFY(txt().extraSelections().size() < kLines / 2);
+        QTRY_COMPARE(txt().programPosition(txt().marks().last().cursor.selectionStart()), (kLines - 1) * 4);
+        QVERIFY(txt().marks().size() < kLines / 2);
     }
 
     void characterKeysTypeIntoTheFocusedBox_data()
