@@ -50,6 +50,9 @@ void OneLineChangeLayout::documentChanged(int from, int removed, int added)
     }
     // The rows the line took before, which its changed text has taken away from its layout.
     const int oldRows = block.lineCount();
+    // Lines coloured as they come into view are laid out once and let their glyphs go.
+    if (block == m_text.textCursor().block())
+        keepGlyphsOf(block);
     layOut(block);
     if (block.lineCount() == oldRows)
         emit updateBlock(block);
@@ -62,6 +65,25 @@ QRectF OneLineChangeLayout::blockBoundingRect(const QTextBlock &block) const
     if (block.isValid() && block.layout()->lineCount() == 0 && wraps())
         const_cast<OneLineChangeLayout *>(this)->layOut(block);
     return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+void OneLineChangeLayout::keepGlyphsOf(const QTextBlock &block)
+{
+    // Qt lets a line's shaped glyphs go once it is laid out or painted, and shapes the line again
+    // for the caret, for its paint and for each position asked for: several times a typed key.
+    // The line being typed in keeps them; only one line does, so memory stays as it was.
+    if (!m_glyphsKept.isNull() && m_glyphsKept.block() == block)
+        return;
+    if (!m_glyphsKept.isNull()) {
+        const QTextBlock before = m_glyphsKept.block();
+        before.layout()->setCacheEnabled(false);
+        // Laid out again, it lets its glyphs go.
+        if (before.layout()->lineCount() > 0)
+            layOut(before);
+    }
+    block.layout()->setCacheEnabled(true);
+    m_glyphsKept = QTextCursor(block);
+    m_glyphsKept.setKeepPositionOnInsert(true);
 }
 
 bool OneLineChangeLayout::wraps() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPlainTextDocumentLayout>
+#include <QTextCursor>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -31,7 +32,13 @@ private:
     bool wraps() const;
     // Lays a line out as Qt's plain layout does, at the text's width, keeping no widest width.
     void layOut(QTextBlock block);
+    // Lets the line being edited keep its shaped glyphs, and the line that kept them before let
+    // them go.
+    void keepGlyphsOf(const QTextBlock &block);
 
     QPlainTextEdit &m_text;
     int m_blockCount = 0;
+    // In the line that keeps its glyphs; it follows that line through edits, or to a neighbour
+    // when the line goes.
+    QTextCursor m_glyphsKept;
 };

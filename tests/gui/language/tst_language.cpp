@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
@@ -278,6 +279,38 @@ private slots:
         qobject_cast<QPlainTextDocumentLayout *>(txt().document()->documentLayout())->ensureBlockLayout(block);
         QCOMPARE(ours, rowsOf(block));
         QCOMPARE(ourCount, block.lineCount());
+    }
+
+    // The line being typed in keeps its shaped glyphs for the caret and the paint that follow; no
+    // other line does, however many lines were typed in or came into view, so memory stays as it was.
+    void onlyTheLineBeingTypedInKeepsItsGlyphs()
+    {
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 0; i < 300; ++i)
+            program += "Disp \"note\"\r\n";
+        startProgram(program + "EndPrgm");
+        const auto keepers = [this] {
+            QList<int> lines;
+            for (QTextBlock block = txt().document()->begin(); block.isValid(); block = block.next()) {
+                if (block.layout()->cacheEnabled())
+                    lines.append(block.blockNumber());
+            }
+            return lines;
+        };
+        const auto typeOnLine = [this](int line) {
+            txt().setTextCursor(QTextCursor(txt().document()->findBlockByNumber(line)));
+            txt().ensureCursorVisible();
+            QTest::keyClicks(&txt(), "ab");
+        };
+        typeOnLine(3);
+        QCOMPARE(keepers(), QList<int>{3});
+        typeOnLine(250);
+        QCOMPARE(keepers(), QList<int>{250});
+        // Lines never in view before, coloured as they come.
+        txt().verticalScrollBar()->setValue(130);
+        QTest::qWait(20);
+        QCOMPARE(keepers(), QList<int>{250});
+        QVERIFY(txt().document()->findBlockByNumber(250).text().startsWith("ab"));
     }
 
     // When the widest line got narrower, as a typed line does when it wraps and under Backspace,
