@@ -9,7 +9,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 
@@ -30,6 +32,31 @@ QHBoxLayout *captionedLight(const QString &caption, LockIndicator *light, QWidge
     pair->addWidget(light);
     return pair;
 }
+
+// The caret's place, which changes on every key. It fills its room with the strip's colour, so that
+// nothing behind it is painted again, and draws its text as a label does, without the frame a
+// label draws first and this one never shows.
+class PlaceLabel : public QLabel {
+public:
+    PlaceLabel()
+    {
+        QPalette filled = palette();
+        filled.setColor(QPalette::Window, theme::kStrip);
+        setPalette(filled);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextForceLeftToRight,
+                              option.palette, isEnabled(), text(), foregroundRole());
+    }
+};
 
 // Holds a label whose text changes on every key, in the room the longest text it shows takes. A
 // label asks its parent's layout to lay out again on each new text, and that layout the strip's,
@@ -60,7 +87,7 @@ StatusStrip::StatusStrip(QWidget *parent)
       Insert(new LockIndicator(tr("Insert"), tr("The INSERT MODE  is OFF"), this)),
       Num(new LockIndicator(tr("Num Lock"), tr("The NUM LOCK is OFF"), this)),
       Bar(new QProgressBar(this)),
-      CaretPosition(new QLabel),
+      CaretPosition(new PlaceLabel),
       TxtChar(new CounterField),
       Notice(new NoticeLabel(this)),
       Problems(new QToolButton(this)),

@@ -315,22 +315,57 @@ private slots:
         QCOMPARE(layouts.count, 0);
     }
 
-    // A key repaints the typed line and the counter's number, not what lies under them: the
-    // window, its panels and their styled frames would cost as much again to paint.
+    void caretPlaceLooksAsALabel_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("none") << "";
+        QTest::newRow("near the start") << "LINE 3  COLUMN 1";
+        QTest::newRow("far in a 10 MB program") << "LINE 6000003  COLUMN 123456";
+    }
+
+    // The caret's place paints its own background and text: it must look as a plain label in its
+    // place, which lets the strip show through and draws a frame it does not show.
+    void caretPlaceLooksAsALabel()
+    {
+        QFETCH(QString, place);
+        window->showCaretPlace(place);
+        QLabel *shown = window->statusStrip().CaretPosition;
+        QTest::qWait(20);
+        // The box the strip's numbers sit in, filled with the strip's colour.
+        QWidget *box = shown->parentWidget()->parentWidget();
+        const QRect room(shown->mapTo(box, QPoint()), shown->size());
+        const QImage painted = box->grab(room).toImage();
+        QLabel plain(place, shown->parentWidget());
+        plain.setFont(shown->font());
+        plain.setGeometry(shown->geometry());
+        shown->hide();
+        plain.show();
+        QTest::qWait(20);
+        const QImage asLabel = box->grab(room).toImage();
+        shown->show();
+        QVERIFY(painted == asLabel);
+    }
+
+    // A key repaints the typed line, the counter's number and the caret's place, not what lies
+    // under them: the window, its panels and their styled frames would cost as much again to paint.
     void aTypedKeyRepaintsNothingUnderTheLineOrTheCounter()
     {
         editProgram();
         txt().setFocus();
         QTest::keyClick(&txt(), Qt::Key_A);
+        window->showCaretPlace("LINE 1  COLUMN 2");
         QTest::qWait(50);
         QWidget *counterBox = window->statusStrip().TxtChar->parentWidget();
+        QWidget *placeBox = window->statusStrip().CaretPosition->parentWidget();
         EventCounter paints(QEvent::Paint);
-        for (QWidget *under : {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&txt()), counterBox})
+        for (QWidget *under :
+             {static_cast<QWidget *>(window.get()), static_cast<QWidget *>(&txt()), counterBox, placeBox})
             under->installEventFilter(&paints);
         EventCounter pagePaints(QEvent::Paint);
         txt().viewport()->installEventFilter(&pagePaints);
         const QString counted = window->statusStrip().TxtChar->text();
         QTest::keyClick(&txt(), Qt::Key_B);
+        window->showCaretPlace("LINE 1  COLUMN 3");
         QTest::qWait(50);
         QVERIFY(window->statusStrip().TxtChar->text() != counted);
         QVERIFY(pagePaints.count > 0);
