@@ -60,6 +60,8 @@ QRect CaretLineMarker::shadeAt(const QTextCursor &caret) const
 {
     if (!m_active || caret.isNull())
         return {};
+    // Asking for the caret's place lays its line out when a new width took its rows away.
+    const int top = m_txt.cursorRect(caret).top();
     const QTextLayout *layout = caret.block().layout();
     const QTextLine row = layout ? layout->lineForTextPosition(caret.positionInBlock()) : QTextLine();
     if (!row.isValid())
@@ -71,7 +73,6 @@ QRect CaretLineMarker::shadeAt(const QTextCursor &caret) const
         std::max<qreal>(m_txt.viewport()->width(), m_txt.document()->documentLayout()->documentSize().width());
     const int right = static_cast<int>(width - m_txt.document()->documentMargin() + m_txt.cursorWidth()) - scrolled;
     const int left = static_cast<int>(std::floor(row.naturalTextRect().left())) - scrolled;
-    const int top = m_txt.cursorRect(caret).top();
     return QRect(QPoint(left, top), QPoint(right, top + static_cast<int>(std::ceil(row.height())) - 1));
 }
 

@@ -558,6 +558,45 @@ private slots:
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
     }
 
+    void theScreenShowsTheWindowAsPaintedAfresh_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"panel opens", "panel closes", "shorter", "narrower", "larger"})
+            QTest::newRow(change) << change;
+    }
+
+    // Parts of the window that stay in place are not painted again when the Problems panel
+    // opens or closes or the window changes size: the screen must still show the window exactly
+    // as a fresh paint of it does.
+    void theScreenShowsTheWindowAsPaintedAfresh()
+    {
+        QFETCH(QString, change);
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 0; i < 60; ++i)
+            program += "Disp \"note\"\r\n";
+        startProgram(program + "Goto nowhere\r\nEndPrgm");
+        const auto steady = steadyCaret();
+        if (change != "panel opens")
+            language().checker().checkNow();
+        QTest::qWait(50);
+        QVERIFY(language().problemsPanel().isVisible() == (change != "panel opens"));
+        if (change == "panel opens")
+            language().checker().checkNow();
+        else if (change == "panel closes")
+            language().problemsPanel().hide();
+        else if (change == "shorter")
+            window->resize(window->width(), window->height() - 70);
+        else if (change == "narrower")
+            window->resize(window->width() - 70, window->height());
+        else
+            window->resize(window->width() + 70, window->height() + 70);
+        QTest::qWait(50);
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+        const QImage fresh = window->grab().toImage();
+        QCOMPARE(shown.size(), fresh.size());
+        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+    }
+
     // Below lines that wrap over several rows, the gutter still marks the right line.
     void gutterFollowsWrappedLines()
     {
