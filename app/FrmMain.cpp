@@ -72,10 +72,14 @@ QScrollArea *scrolling(QWidget *contents)
     return area;
 }
 
-// A column of pads scrolls up and down only: it is always as wide as its contents.
+// A column of pads scrolls up and down only: it is always as wide as its contents. The contents
+// lie from its top whatever its height, so a column made shorter or taller paints only what it
+// uncovers, not all its pads again.
 QScrollArea *scrollingColumn(QWidget *contents)
 {
     QScrollArea *area = scrolling(contents);
+    for (QWidget *part : {static_cast<QWidget *>(area), area->viewport(), contents})
+        part->setAttribute(Qt::WA_StaticContents);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int contentsWidth = contents->minimumSize().expandedTo(contents->minimumSizeHint()).width();
     area->setMinimumWidth(contentsWidth + area->verticalScrollBar()->sizeHint().width());
@@ -131,6 +135,9 @@ QWidget *FrmMain::buildCentre()
 {
     auto *centre = new QWidget;
     centre->setObjectName(QStringLiteral("Centre"));
+    // The Problems panel takes its room from the centre's foot: the parts that stay where they
+    // are need not be painted again.
+    centre->setAttribute(Qt::WA_StaticContents);
     m_txt->setAccessibleName(tr("Program text"));
     m_txt->setContextMenuPolicy(Qt::CustomContextMenu);
     new TabIndentation(*m_txt, this);

@@ -59,6 +59,11 @@ ProgramTextArea::ProgramTextArea(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // The text stays where it is when the area gets shorter, as when the Problems panel opens
+    // below it: only what a change of size uncovers is painted. The frame's thin edge lies in
+    // what the page uncovers, so it is painted where it now is.
+    setAttribute(Qt::WA_StaticContents);
+    viewport()->setAttribute(Qt::WA_StaticContents);
     connect(document(), &QTextDocument::contentsChange, this, &ProgramTextArea::followChange);
 }
 
