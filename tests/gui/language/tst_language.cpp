@@ -91,6 +91,15 @@ double residentMegabytes()
     return 0;
 }
 
+// A short program with a line of 600 characters that wraps over several rows.
+std::string programWithAWrappedLine()
+{
+    std::string longLine = "Disp 0";
+    while (longLine.size() < 600)
+        longLine += " +1";
+    return "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
+}
+
 } // namespace
 
 // The language support in the window: colours, gutter, problems, indentation and Format Program.
@@ -431,10 +440,7 @@ private slots:
     {
         QFETCH(QString, caretBefore);
         QFETCH(int, offset);
-        std::string longLine = "Disp 0";
-        while (longLine.size() < 600)
-            longLine += " +1";
-        const std::string program = "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
+        const std::string program = programWithAWrappedLine();
         startProgram(program);
         const auto steady = steadyCaret();
         txt().setCaretPosition(static_cast<int>(program.find(caretBefore.toStdString())) + offset);
@@ -486,10 +492,7 @@ private slots:
         QFETCH(QList<int>, markedLengths);
         QFETCH(QString, caretBefore);
         QFETCH(int, selected);
-        std::string longLine = "Disp 0";
-        while (longLine.size() < 600)
-            longLine += " +1";
-        const std::string program = "()\r\nPrgm\r\nFor i,1,3\r\nDisp i\r\n" + longLine + "\r\n\r\nEndFor\r\nEndPrgm";
+        const std::string program = programWithAWrappedLine();
         startProgram(program);
         const auto steady = steadyCaret();
         auto *partners = language().findChild<PartnerMarker *>();
