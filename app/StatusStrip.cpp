@@ -72,7 +72,8 @@ public:
     QSize sizeHint() const override { return m_sizeHint; }
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_label->setGeometry(rect()); }
+    // A label of a fixed size asks for no layout at all when its text changes.
+    void resizeEvent(QResizeEvent *) override { m_label->setFixedSize(size()); }
 
 private:
     QLabel *m_label;

@@ -307,8 +307,9 @@ private slots:
         QTest::qWait(50);
         StatusStrip &strip = window->statusStrip();
         EventCounter layouts(QEvent::LayoutRequest);
-        strip.installEventFilter(&layouts);
-        window->installEventFilter(&layouts);
+        for (QWidget *asked : {strip.CaretPosition->parentWidget(), static_cast<QWidget *>(&strip),
+                               static_cast<QWidget *>(window.get())})
+            asked->installEventFilter(&layouts);
         window->showCaretPlace("LINE 6000003  COLUMN 123456");
         QTest::qWait(50);
         QCOMPARE(strip.CaretPosition->text(), "LINE 6000003  COLUMN 123456");
