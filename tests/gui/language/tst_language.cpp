@@ -553,12 +553,7 @@ private slots:
             QTest::qWait(PartnerMarker::kPauseMs + 50);
         }
         QCOMPARE(!txt().marks().isEmpty(), marked);
-        // The window's stored pixels, as last painted, where the text is.
-        const QRect view(txt().viewport()->mapTo(window.get(), QPoint()), txt().viewport()->size());
-        const QImage shown =
-            window->screen()->grabWindow(window->winId(), view.x(), view.y(), view.width(), view.height()).toImage();
-        const QImage fresh = txt().viewport()->grab().toImage();
-        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(showsAsPaintedAfresh(*txt().viewport()));
     }
 
     void theScreenShowsTheWindowAsPaintedAfresh_data()
@@ -594,10 +589,7 @@ private slots:
         else
             window->resize(window->width() + 70, window->height() + 70);
         QTest::qWait(50);
-        const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-        const QImage fresh = window->grab().toImage();
-        QCOMPARE(shown.size(), fresh.size());
-        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(showsAsPaintedAfresh(*window));
     }
 
     // Below lines that wrap over several rows, the gutter still marks the right line.

@@ -8,6 +8,7 @@
 #include "tests/gui/support/FakePlatform.h"
 #include "tests/support/ProgramTexts.h"
 
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -66,6 +67,19 @@ struct WindowFixture {
 
     // The text as the window shows it, one line a paragraph.
     QString screenText() const { return txt().toPlainText(); }
+
+    // Whether the window's stored pixels where `part` lies, as last painted, are those a fresh
+    // paint of `part` gives: a repaint that missed a changed area leaves them apart.
+    bool showsAsPaintedAfresh(QWidget &part) const
+    {
+        const QRect where(part.mapTo(window.get(), QPoint()), part.size());
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), where.x(), where.y(), where.width(), where.height())
+                                 .toImage();
+        const QImage fresh = part.grab().toImage();
+        return shown.size() == fresh.size()
+               && shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
+    }
 
     // Keeps the caret from blinking until the returned guard goes: a caret that blinks may be
     // drawn in one of two pictures compared pixel for pixel and not in the other.
