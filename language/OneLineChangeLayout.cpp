@@ -71,19 +71,29 @@ void OneLineChangeLayout::keepGlyphsOf(const QTextBlock &block)
 {
     // Qt lets a line's shaped glyphs go once it is laid out or painted, and shapes the line again
     // for the caret, for its paint and for each position asked for: several times a typed key.
-    // The line being typed in keeps them; only one line does, so memory stays as it was.
-    if (!m_glyphsKept.isNull() && m_glyphsKept.block() == block)
+    // The line being typed in keeps them, and so do the lines above and below it: Qt repaints a
+    // changed line with a pixel more on each side, and so draws them on every key too. Only these
+    // three lines keep glyphs, so memory stays as it was.
+    const std::array<QTextBlock, 3> lines{block.previous(), block, block.next()};
+    const auto keptBlock = [](const QTextCursor &kept) { return kept.isNull() ? QTextBlock() : kept.block(); };
+    if (std::ranges::equal(m_glyphsKept, lines, {}, keptBlock))
         return;
-    if (!m_glyphsKept.isNull()) {
-        const QTextBlock before = m_glyphsKept.block();
+    for (const QTextCursor &kept : m_glyphsKept) {
+        const QTextBlock before = keptBlock(kept);
+        if (!before.isValid() || std::ranges::find(lines, before) != lines.end())
+            continue;
         before.layout()->setCacheEnabled(false);
         // Laid out again, it lets its glyphs go.
         if (before.layout()->lineCount() > 0)
             layOut(before);
     }
-    block.layout()->setCacheEnabled(true);
-    m_glyphsKept = QTextCursor(block);
-    m_glyphsKept.setKeepPositionOnInsert(true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        m_glyphsKept[i] = lines[i].isValid() ? QTextCursor(lines[i]) : QTextCursor();
+        if (!lines[i].isValid())
+            continue;
+        lines[i].layout()->setCacheEnabled(true);
+        m_glyphsKept[i].setKeepPositionOnInsert(true);
+    }
 }
 
 bool OneLineChangeLayout::wraps() const

@@ -4,6 +4,8 @@
 #include <QPlainTextDocumentLayout>
 #include <QTextCursor>
 
+#include <array>
+
 class QPlainTextEdit;
 class QTextBlock;
 
@@ -32,13 +34,13 @@ private:
     bool wraps() const;
     // Lays a line out as Qt's plain layout does, at the text's width, keeping no widest width.
     void layOut(QTextBlock block);
-    // Lets the line being edited keep its shaped glyphs, and the line that kept them before let
-    // them go.
+    // Lets the line being edited and the lines beside it keep their shaped glyphs, and the lines
+    // that kept them before let them go.
     void keepGlyphsOf(const QTextBlock &block);
 
     QPlainTextEdit &m_text;
     int m_blockCount = 0;
-    // In the line that keeps its glyphs; it follows that line through edits, or to a neighbour
-    // when the line goes.
-    QTextCursor m_glyphsKept;
+    // In the lines that keep their glyphs, the edited line in the middle; each follows its line
+    // through edits, or goes to a neighbour when the line goes.
+    std::array<QTextCursor, 3> m_glyphsKept;
 };

@@ -290,9 +290,10 @@ private slots:
         QCOMPARE(ourCount, block.lineCount());
     }
 
-    // The line being typed in keeps its shaped glyphs for the caret and the paint that follow; no
-    // other line does, however many lines were typed in or came into view, so memory stays as it was.
-    void onlyTheLineBeingTypedInKeepsItsGlyphs()
+    // The line being typed in keeps its shaped glyphs for the caret and the paint that follow, and
+    // so do the lines above and below it, which Qt draws with it; no other line does, however many
+    // lines were typed in or came into view, so memory stays as it was.
+    void onlyTheLinesBeingTypedInAndBesideItKeepTheirGlyphs()
     {
         std::string program = "()\r\nPrgm\r\n";
         for (int i = 0; i < 300; ++i)
@@ -312,14 +313,21 @@ private slots:
             QTest::keyClicks(&txt(), "ab");
         };
         typeOnLine(3);
-        QCOMPARE(keepers(), QList<int>{3});
+        QCOMPARE(keepers(), (QList<int>{2, 3, 4}));
+        typeOnLine(4);
+        QCOMPARE(keepers(), (QList<int>{3, 4, 5}));
         typeOnLine(250);
-        QCOMPARE(keepers(), QList<int>{250});
+        QCOMPARE(keepers(), (QList<int>{249, 250, 251}));
         // Lines never in view before, coloured as they come.
         txt().verticalScrollBar()->setValue(130);
         QTest::qWait(20);
-        QCOMPARE(keepers(), QList<int>{250});
+        QCOMPARE(keepers(), (QList<int>{249, 250, 251}));
         QVERIFY(txt().document()->findBlockByNumber(250).text().startsWith("ab"));
+        // The first and the last lines have a neighbour on one side only.
+        typeOnLine(0);
+        QCOMPARE(keepers(), (QList<int>{0, 1}));
+        typeOnLine(txt().document()->blockCount() - 1);
+        QCOMPARE(keepers(), (QList<int>{txt().document()->blockCount() - 2, txt().document()->blockCount() - 1}));
     }
 
     // When the widest line got narrower, as a typed line does when it wraps and under Backspace,
