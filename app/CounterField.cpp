@@ -27,6 +27,8 @@ void CounterField::paintEvent(QPaintEvent *)
         m_textRoom = textRoom();
     }
     QTextLayout number(text(), font());
+    // Shaped once for its width and its drawing both.
+    number.setCacheEnabled(true);
     number.beginLayout();
     const QTextLine line = number.createLine();
     number.endLayout();
