@@ -504,8 +504,10 @@ bool ProgramTextArea::event(QEvent *event)
     // A style sheet's background leaves the page see-through, so that every repaint of a typed
     // line painted the window, its panel and this frame under it first. Filled with the same
     // colour, which the style sheet puts in its palette, the page hides them.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
         viewport()->setAutoFillBackground(true);
+        viewport()->setAttribute(Qt::WA_StyledBackground, false);
+    }
     return handled;
 }
 

@@ -380,8 +380,9 @@ private slots:
         QTest::newRow("disabled") << false;
     }
 
-    // The page is filled with its own colour rather than letting the style sheet's background
-    // show through; it must look the same, enabled or not.
+    // The page is filled with its own colour, once, rather than by the style sheet's background,
+    // which Qt would draw on every repaint of a typed line over what lies under the page; it must
+    // look the same, enabled or not.
     void textAreaLooksAsItsStyleSheetPaintsIt()
     {
         QFETCH(bool, enabled);
@@ -391,9 +392,11 @@ private slots:
         QTest::qWait(20);
         const QImage filled = txt().grab().toImage();
         QVERIFY(txt().viewport()->autoFillBackground());
+        QVERIFY(!txt().viewport()->testAttribute(Qt::WA_StyledBackground));
         txt().viewport()->setAutoFillBackground(false);
-        const QImage seeThrough = txt().grab().toImage();
-        QVERIFY(filled == seeThrough);
+        txt().viewport()->setAttribute(Qt::WA_StyledBackground);
+        const QImage styled = txt().grab().toImage();
+        QVERIFY(filled == styled);
     }
 
     void characterCounterLooksAsALineEdit_data()
