@@ -5,6 +5,7 @@
 #include "app/ErrorReporting.h"
 #include "app/FileStrip.h"
 #include "app/GoToLineBar.h"
+#include "app/LaterSettingsWrite.h"
 #include "app/LockIndicator.h"
 #include "app/LockKeys.h"
 #include "app/MainMenu.h"
@@ -116,6 +117,7 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
       m_goToLine(new GoToLineBar(*m_txt, *this))
 {
     setObjectName(QStringLiteral("FrmMain"));
+    connect(new LaterSettingsWrite(*m_settings, this), &LaterSettingsWrite::written, this, &FrmMain::settingsWritten);
     m_fileStrip->setStyleSheet(theme::fileStripStyleSheet());
     m_statusStrip->setStyleSheet(theme::statusStripStyleSheet());
     m_txt->setStyleSheet(theme::textAreaStyleSheet());

@@ -108,6 +108,8 @@ signals:
     void saveClicked();
     // The status strip's count of problems was clicked.
     void problemCountClicked();
+    // The settings were written to their file, after the repaints asked for before.
+    void settingsWritten();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
-#include <QTimer>
 
 #include <optional>
 
@@ -122,6 +121,7 @@ FileCommands::FileCommands(FrmMain &window)
       m_recentFiles(readRecentFiles(window.settings()))
 {
     reportSettingsTrouble();
+    connect(&window, &FrmMain::settingsWritten, this, &FileCommands::reportSettingsTrouble);
     refreshRecentMenu();
     connect(&window.editor(), &ProgramEditor::newProgramStarted, this, [this] { m_file.reset(); });
     // A save killed before it was done left its temporary file in one of these folders.
@@ -352,11 +352,6 @@ void FileCommands::storeRecentFiles()
 {
     m_window.settings().setValue(kRecentFilesKey, m_recentFiles);
     refreshRecentMenu();
-    // Writing the settings waits for the disk twice; the file just opened or saved shows first.
-    QTimer::singleShot(0, this, [this] {
-        m_window.settings().sync();
-        reportSettingsTrouble();
-    });
 }
 
 void FileCommands::refreshRecentMenu()

@@ -26,17 +26,20 @@ using namespace qarmel;
 
 Q_DECLARE_METATYPE(Answer)
 
-// Counts the events of one type its watched objects receive.
+// Counts the events of one type its watched objects receive, and calls `seen` on each.
 class EventCounter : public QObject {
 public:
     explicit EventCounter(QEvent::Type type) : m_type(type) {}
     int count = 0;
+    std::function<void()> seen = [] {};
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == m_type)
+        if (event->type() == m_type) {
             ++count;
+            seen();
+        }
         return false;
     }
 
@@ -371,6 +374,29 @@ private slots:
         QVERIFY(window->statusStrip().TxtChar->text() != counted);
         QVERIFY(pagePaints.count > 0);
         QCOMPARE(paints.count, 0);
+    }
+
+    // Writing the settings waits for the disk twice: after an open or a save, which remember their
+    // file, the window shows what changed first.
+    void settingsAreWrittenAfterTheRepaintsAskedFor()
+    {
+        // The file as on disk: settings objects of one file share what is not written yet.
+        const auto onDisk = [this] {
+            QFile file(window->settings().fileName());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        std::optional<QByteArray> onDiskAtRepaint;
+        EventCounter repaints(QEvent::UpdateRequest);
+        repaints.seen = [&] {
+            if (!onDiskAtRepaint)
+                onDiskAtRepaint = onDisk();
+        };
+        window->installEventFilter(&repaints);
+        window->settings().setValue("test/written", "yes");
+        window->statusStrip().showNotice("A notice to repaint");
+        QTRY_VERIFY(onDisk().contains("written=yes"));
+        QVERIFY(onDiskAtRepaint);
+        QVERIFY(!onDiskAtRepaint->contains("written=yes"));
     }
 
     void textAreaLooksAsItsStyleSheetPaintsIt_data()
