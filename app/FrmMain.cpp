@@ -120,7 +120,13 @@ FrmMain::FrmMain(const Platform &platform, QWidget *parent)
     connect(new LaterSettingsWrite(*m_settings, this), &LaterSettingsWrite::written, this, &FrmMain::settingsWritten);
     m_fileStrip->setStyleSheet(theme::fileStripStyleSheet());
     m_statusStrip->setStyleSheet(theme::statusStripStyleSheet());
-    m_txt->setStyleSheet(theme::textAreaStyleSheet());
+    m_txt->setPalette(theme::textAreaPalette(m_txt->palette()));
+    // The scroll bar keeps the desktop's colours, as the columns' scroll bars do: each of them set,
+    // since a palette passes on to children the colours it sets.
+    QPalette desktop = QApplication::palette();
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    m_txt->verticalScrollBar()->setPalette(desktop);
+    m_txt->setEdgeColour(theme::kStripEdge);
     setCentralWidget(buildCentre());
     placeWindow();
     connectMenu();

@@ -500,15 +500,24 @@ bool ProgramTextArea::event(QEvent *event)
             return false;
         }
     }
-    const bool handled = QPlainTextEdit::event(event);
-    // A style sheet's background leaves the page see-through, so that every repaint of a typed
-    // line painted the window, its panel and this frame under it first. Filled with the same
-    // colour, which the style sheet puts in its palette, the page hides them.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
-        viewport()->setAutoFillBackground(true);
-        viewport()->setAttribute(Qt::WA_StyledBackground, false);
+    if (event->type() == QEvent::Paint && m_edge.isValid()) {
+        QPainter painter(this);
+        painter.setPen(m_edge);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return true;
     }
-    return handled;
+    return QPlainTextEdit::event(event);
+}
+
+void ProgramTextArea::setEdgeColour(const QColor &colour)
+{
+    m_edge = colour;
+    if (colour.isValid())
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setLineWidth(1);
+    update();
 }
 
 void ProgramTextArea::keyPressEvent(QKeyEvent *event)

@@ -92,6 +92,10 @@ public:
     // Keeps room at the left of the text for a gutter drawn there.
     void setGutterWidth(int width) { setViewportMargins(width, 0, 0, 0); }
 
+    // Draws a plain edge one pixel wide around the text in that colour; an invalid colour leaves
+    // the edge to the style, as at first.
+    void setEdgeColour(const QColor &colour);
+
     // Makes every change to the text while it lives one undo step, for commands that insert or
     // remove in several pieces.
     class UndoStep {
@@ -161,6 +165,7 @@ private:
     QList<QRect> rowsMarkedBy(const QTextCursor &mark) const;
 
     std::array<QList<QTextEdit::ExtraSelection>, static_cast<std::size_t>(MarkLayer::Count)> m_marks;
+    QColor m_edge;
     qarmel::ProgramCodes m_program;
     // The display length the codes stand for, to tell how much a change removed.
     int m_shownLength = 0;

@@ -51,17 +51,23 @@ QString statusStripStyleSheet()
         .arg(css(kStrip), css(kStripEdge), css(kStripInk), css(kField), css(kProgress));
 }
 
-QString textAreaStyleSheet()
+QPalette textAreaPalette(QPalette palette)
 {
-    return QStringLiteral(R"(
-ProgramTextArea {
-    background: %1; color: %2; border: 1px solid %3;
-    selection-background-color: %4; selection-color: %5;
-}
-ProgramTextArea:disabled { background: %6; color: %7; }
-)")
-        .arg(css(kPaper), css(kPaperInk), css(kStripEdge), css(kSelection), css(kSelectionInk), css(kPaperDisabled),
-             css(kPaperDisabledInk));
+    const auto paint = [&palette](QPalette::ColorGroup group, const QColor &paper, const QColor &ink) {
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(group, role, paper);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, ink);
+        QColor placeholder = ink;
+        placeholder.setAlpha((ink.alpha() + 1) / 2);
+        palette.setColor(group, QPalette::PlaceholderText, placeholder);
+        palette.setColor(group, QPalette::Highlight, kSelection);
+        palette.setColor(group, QPalette::HighlightedText, kSelectionInk);
+    };
+    paint(QPalette::Active, kPaper, kPaperInk);
+    paint(QPalette::Inactive, kPaper, kPaperInk);
+    paint(QPalette::Disabled, kPaperDisabled, kPaperDisabledInk);
+    return palette;
 }
 
 QString builderPadStyleSheet()

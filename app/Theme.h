@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 // The one place for the editor's look: every window, strip, pad and key takes its colours,
@@ -99,12 +100,15 @@ inline constexpr int kCatalogRowHeight = 16;
 QFont captionFont();
 QFont headingFont();
 
-// The main window's strips and program text, each set on its own widget: a sheet on the whole
+// The main window's strips, each set on its own widget: a sheet on the whole
 // window would put every pad key through the style sheet engine at start-up, for rules that never
 // match them.
 QString fileStripStyleSheet();
 QString statusStripStyleSheet();
-QString textAreaStyleSheet();
+// The program text's paper, ink and selection, in every role the style draws the text area with,
+// dimmer while it is disabled. A palette rather than a style sheet: the style sheet engine took
+// part in every key typed and every repaint of the text.
+QPalette textAreaPalette(QPalette palette);
 // The builders' pads: light push-buttons, the create button in the selection colour.
 QString builderPadStyleSheet();
 // The find window's boxes, check boxes and buttons.

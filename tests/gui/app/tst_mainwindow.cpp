@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QtTest>
 
 using Answer = MessageBoxes::Answer;
@@ -399,30 +400,46 @@ private slots:
         QVERIFY(!onDiskAtRepaint->contains("written=yes"));
     }
 
-    void textAreaLooksAsItsStyleSheetPaintsIt_data()
+    void textAreaLooksAsTheStyleSheetItReplaced_data()
     {
         QTest::addColumn<bool>("enabled");
         QTest::newRow("enabled") << true;
         QTest::newRow("disabled") << false;
     }
 
-    // The page is filled with its own colour, once, rather than by the style sheet's background,
-    // which Qt would draw on every repaint of a typed line over what lies under the page; it must
-    // look the same, enabled or not.
-    void textAreaLooksAsItsStyleSheetPaintsIt()
+    // The text area's look is a palette and an edge of its own, which cost nothing per key; it
+    // must look as the style sheet it replaced: paper, ink, selection, edge and scroll bar, enabled
+    // or not.
+    void textAreaLooksAsTheStyleSheetItReplaced()
     {
         QFETCH(bool, enabled);
-        startProgram("()\r\nPrgm\r\nDisp \"page\"\r\nEndPrgm");
+        std::string program = "()\r\nPrgm\r\n";
+        for (int i = 0; i < 80; ++i)
+            program += "Disp \"page\"\r\n";
+        startProgram(program + "EndPrgm");
         const auto steady = steadyCaret();
+        QTextCursor selection(txt().document()->findBlockByNumber(3));
+        selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        txt().setTextCursor(selection);
         txt().setEnabled(enabled);
         QTest::qWait(20);
-        const QImage filled = txt().grab().toImage();
-        QVERIFY(txt().viewport()->autoFillBackground());
-        QVERIFY(!txt().viewport()->testAttribute(Qt::WA_StyledBackground));
-        txt().viewport()->setAutoFillBackground(false);
-        txt().viewport()->setAttribute(Qt::WA_StyledBackground);
+        const QImage ours = txt().grab().toImage();
+        txt().setEdgeColour(QColor());
+        txt().setPalette(QPalette());
+        txt().setStyleSheet(QString(R"(
+ProgramTextArea {
+    background: %1; color: %2; border: 1px solid %3;
+    selection-background-color: %4; selection-color: %5;
+}
+ProgramTextArea:disabled { background: %6; color: %7; }
+)")
+                                .arg(theme::kPaper.name(), theme::kPaperInk.name(), theme::kStripEdge.name(),
+                                     theme::kSelection.name(), theme::kSelectionInk.name(),
+                                     theme::kPaperDisabled.name(), theme::kPaperDisabledInk.name()));
+        QTest::qWait(20);
         const QImage styled = txt().grab().toImage();
-        QVERIFY(filled == styled);
+        QCOMPARE(ours.size(), styled.size());
+        QVERIFY(ours == styled);
     }
 
     void characterCounterLooksAsALineEdit_data()
