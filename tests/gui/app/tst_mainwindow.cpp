@@ -407,9 +407,9 @@ private slots:
         QTest::newRow("disabled") << false;
     }
 
-    // The text area's look is a palette and an edge of its own, which cost nothing per key; it
-    // must look as the style sheet it replaced: paper, ink, selection, edge and scroll bar, enabled
-    // or not.
+    // The text area's look is a palette and an edge it draws itself, outside the style sheet
+    // engine; it must look as the style sheet it replaced: paper, ink, selection, edge and scroll
+    // bar, enabled or not.
     void textAreaLooksAsTheStyleSheetItReplaced()
     {
         QFETCH(bool, enabled);
@@ -426,6 +426,7 @@ private slots:
         const QImage ours = txt().grab().toImage();
         txt().setEdgeColour(QColor());
         txt().setPalette(QPalette());
+        txt().verticalScrollBar()->setPalette(QPalette());
         txt().setStyleSheet(QString(R"(
 ProgramTextArea {
     background: %1; color: %2; border: 1px solid %3;
