@@ -16,11 +16,18 @@ LaterSettingsWrite::LaterSettingsWrite(QSettings &settings, QObject *parent) : Q
     settings.installEventFilter(this);
 }
 
+LaterSettingsWrite::~LaterSettingsWrite()
+{
+    if (m_due && m_settings)
+        m_settings->sync();
+}
+
 bool LaterSettingsWrite::eventFilter(QObject *watched, QEvent *event)
 {
     // QSettings asks for its write with an update request of normal priority; the window's
     // repaint waits at low priority.
     if (watched == m_settings && event->type() == QEvent::UpdateRequest) {
+        m_due = true;
         QCoreApplication::postEvent(this, new QEvent(kWrite), Qt::LowEventPriority - 1);
         return true;
     }
@@ -31,6 +38,7 @@ void LaterSettingsWrite::customEvent(QEvent *event)
 {
     if (event->type() != kWrite || !m_settings)
         return;
+    m_due = false;
     m_settings->sync();
     emit written();
 }

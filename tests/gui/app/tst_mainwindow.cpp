@@ -400,6 +400,19 @@ private slots:
         QVERIFY(!onDiskAtRepaint->contains("written=yes"));
     }
 
+    // Settings outliving the window, as a test's or another window's do, get what was still to be
+    // written when the window goes: they would not ask for the write again.
+    void settingsDueAreWrittenWhenTheWindowGoes()
+    {
+        window->settings().setValue("test/written", "yes");
+        QCoreApplication::sendPostedEvents(&window->settings());
+        const QString file = window->settings().fileName();
+        window.reset();
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("written=yes"));
+    }
+
     void textAreaLooksAsTheStyleSheetItReplaced_data()
     {
         QTest::addColumn<bool>("enabled");
