@@ -100,9 +100,8 @@ inline constexpr int kCatalogRowHeight = 16;
 QFont captionFont();
 QFont headingFont();
 
-// The main window's strips, each set on its own widget: a sheet on the whole
-// window would put every pad key through the style sheet engine at start-up, for rules that never
-// match them.
+// The main window's strips, each set on its own widget: a sheet on the whole window would put
+// every pad key through the style sheet engine at start-up, for rules that never match them.
 QString fileStripStyleSheet();
 QString statusStripStyleSheet();
 // The program text's paper, ink and selection, in every role the style draws the text area with,
